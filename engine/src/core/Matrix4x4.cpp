@@ -2,6 +2,13 @@
 
 namespace engine {
 
+void Matrix4x4::ReportBadElement(int row, int col) {
+    if (static_cast<unsigned>(row) >= 4u)
+        detail::ReportBadIndex("Matrix4x4 row", row, 4);
+    else
+        detail::ReportBadIndex("Matrix4x4 column", col, 4);
+}
+
 Vector4 Matrix4x4::GetColumn(int index) const {
     if (static_cast<unsigned>(index) >= 4u) {
         detail::ReportBadIndex("Matrix4x4 column", index, 4);

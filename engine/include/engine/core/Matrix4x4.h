@@ -21,13 +21,13 @@ struct Matrix4x4 {
     float& operator()(int row, int col) {
         if (static_cast<unsigned>(row) < 4u && static_cast<unsigned>(col) < 4u)
             return m[col * 4 + row];
-        detail::ReportBadIndex("Matrix4x4", row < 0 || row > 3 ? row : col, 4);
+        ReportBadElement(row, col);
         return detail::ScratchComponent() = 0.0f;
     }
     float operator()(int row, int col) const {
         if (static_cast<unsigned>(row) < 4u && static_cast<unsigned>(col) < 4u)
             return m[col * 4 + row];
-        detail::ReportBadIndex("Matrix4x4", row < 0 || row > 3 ? row : col, 4);
+        ReportBadElement(row, col);
         return 0.0f;
     }
 
@@ -77,6 +77,9 @@ struct Matrix4x4 {
     /// Orthographic counterpart of Perspective, same clip and view conventions.
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
                            float zFar);
+
+  private:
+    static void ReportBadElement(int row, int col);
 };
 
 }  // namespace engine

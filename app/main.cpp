@@ -1,0 +1,102 @@
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "GameScenes.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: busgame [options]\n"
+    "  --headless         run without a window\n"
+    "  --frames N         stop after N frames\n"
+    "  --data-dir DIR     where the player's progress is stored\n"
+    "  --resources DIR    read assets from DIR before the built-in ones\n"
+    "  --seed N           seed the random numbers\n"
+    "  --help             show this text\n";
+
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;
+    std::string dataDir;
+    std::string resources;
+    std::optional<long> seed;
+};
+
+std::optional<long> ParseNumber(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const std::string s(text);
+    const long value = std::strtol(s.c_str(), &end, 10);
+    if (*end != '\0' || value < 0) return std::nullopt;
+    return value;
+}
+
+/// Returns false with a message on a bad command line.
+bool Parse(int argc, char** argv, Options& out, bool& help) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--frames" || arg == "--seed") {
+            auto v = value();
+            auto n = v ? ParseNumber(*v) : std::nullopt;
+            if (!n) {
+                std::fprintf(stderr, "busgame: %s needs a whole number\n",
+                             std::string(arg).c_str());
+                return false;
+            }
+            (arg == "--frames" ? out.frames : out.seed) = n;
+        } else if (arg == "--data-dir" || arg == "--resources") {
+            auto v = value();
+            if (!v || v->empty()) {
+                std::fprintf(stderr, "busgame: %s needs a directory\n", std::string(arg).c_str());
+                return false;
+            }
+            (arg == "--data-dir" ? out.dataDir : out.resources) = std::string(*v);
+        } else {
+            std::fprintf(stderr, "busgame: unknown option '%s'\n", std::string(arg).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    bool help = false;
+    if (!Parse(argc, argv, options, help)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
+    engine::RegisterEmbeddedResources();
+    if (!options.resources.empty()) engine::Resources::SetDirectory(options.resources);
+    if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
+
+    engine::World world;
+    scenes::RegisterGameScenes();
+    engine::SceneManager::LoadScene(0);
+    if (!options.frames) engine::Debug::Log("Running headless; stop with Ctrl+C");
+    for (long frame = 0; !options.frames || frame < *options.frames; ++frame) world.Frame();
+    return 0;
+}

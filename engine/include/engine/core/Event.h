@@ -1,0 +1,150 @@
+#pragma once
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+/// A multicast event. Handlers are added and removed one at a time (by owner and method, or
+/// by function pointer) and invoked in subscription order over the list as it stood when the
+/// invocation began. Handlers bound to an owner are skipped once the owner is destroyed.
+/// It also serves as an authored listener list: (target, method) pairs whose Count() reports
+/// the live listeners.
+template <class... Args>
+class Event {
+  public:
+    using Handler = std::function<void(Args...)>;
+
+    template <class T>
+    void Add(T* owner, void (T::*method)(Args...)) {
+        if (!owner) return;
+        Entry e;
+        e.fn = std::make_shared<Handler>([owner, method](Args... a) { (owner->*method)(a...); });
+        e.life = LifeOf(owner);
+        e.owned = true;
+        e.key = KeyFor(owner, method);
+        entries_.push_back(std::move(e));
+    }
+    template <class T>
+    void Remove(T* owner, void (T::*method)(Args...)) {
+        RemoveKey(KeyFor(owner, method));
+    }
+    void Add(void (*function)(Args...)) {
+        if (!function) return;
+        Entry e;
+        e.fn = std::make_shared<Handler>(function);
+        e.key = KeyFor(function);
+        entries_.push_back(std::move(e));
+    }
+    void Remove(void (*function)(Args...)) { RemoveKey(KeyFor(function)); }
+
+    /// A handler that lives until RemoveAllListeners.
+    void AddListener(Handler handler) {
+        Entry e;
+        e.fn = std::make_shared<Handler>(std::move(handler));
+        entries_.push_back(std::move(e));
+    }
+    /// A handler that ends with its owner.
+    void AddListener(const Object* owner, Handler handler) {
+        Entry e;
+        e.fn = std::make_shared<Handler>(std::move(handler));
+        e.life = owner ? owner->lifeToken() : nullptr;
+        e.owned = true;
+        entries_.push_back(std::move(e));
+    }
+    void RemoveAllListeners() {
+        for (auto& e : entries_) e.removed = true;
+        Compact();
+    }
+
+    void Invoke(Args... args) {
+        ++depth_;
+        const size_t count = entries_.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (entries_[i].removed) continue;
+            if (entries_[i].owned && !(entries_[i].life && entries_[i].life->alive)) continue;
+            // Held by a copy: the handler may add or remove handlers while it runs.
+            std::shared_ptr<Handler> fn = entries_[i].fn;
+            (*fn)(args...);
+        }
+        --depth_;
+        Compact();
+    }
+    void operator()(Args... args) { Invoke(args...); }
+
+    /// Live handlers: removed ones and those of destroyed owners do not count.
+    int Count() const {
+        int n = 0;
+        for (const auto& e : entries_)
+            if (!e.removed && (!e.owned || (e.life && e.life->alive))) ++n;
+        return n;
+    }
+    bool empty() const { return Count() == 0; }
+
+  private:
+    struct Key {
+        const void* target = nullptr;
+        std::type_index type = typeid(void);
+        unsigned char bytes[16] = {};
+        bool operator==(const Key& o) const {
+            return target == o.target && type == o.type && std::memcmp(bytes, o.bytes, 16) == 0;
+        }
+    };
+    struct Entry {
+        std::shared_ptr<Handler> fn;
+        std::shared_ptr<detail::LifeToken> life;
+        bool owned = false;
+        bool removed = false;
+        Key key;
+    };
+
+    template <class T>
+    static std::shared_ptr<detail::LifeToken> LifeOf(T* owner) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return owner->lifeToken();
+        } else {
+            auto* o = dynamic_cast<const Object*>(owner);
+            return o ? o->lifeToken() : std::make_shared<detail::LifeToken>();
+        }
+    }
+    template <class T, class M>
+    static Key KeyFor(T* owner, M method) {
+        static_assert(sizeof(M) <= 16);
+        Key k;
+        k.target = owner;
+        k.type = typeid(M);
+        std::memcpy(k.bytes, &method, sizeof(M));
+        return k;
+    }
+    static Key KeyFor(void (*function)(Args...)) {
+        Key k;
+        k.type = typeid(function);
+        std::memcpy(k.bytes, &function, sizeof(function));
+        return k;
+    }
+    void RemoveKey(const Key& key) {
+        // One at a time: the earliest matching subscription goes, like a delegate's -=.
+        for (auto& e : entries_) {
+            if (!e.removed && e.key == key && e.key.type != typeid(void)) {
+                e.removed = true;
+                break;
+            }
+        }
+        Compact();
+    }
+    void Compact() {
+        if (depth_ > 0) return;
+        std::erase_if(entries_, [](const Entry& e) {
+            return e.removed || (e.owned && !(e.life && e.life->alive));
+        });
+    }
+
+    std::vector<Entry> entries_;
+    int depth_ = 0;
+};
+
+}  // namespace engine

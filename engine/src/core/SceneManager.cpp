@@ -1,0 +1,63 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+World& Require() {
+    World* w = World::Current();
+    if (!w) {
+        // Scenes live in a world; a static fallback keeps callers safe in odd set-ups.
+        static World fallback;
+        return fallback;
+    }
+    return *w;
+}
+}  // namespace
+
+void SceneManager::AddScene(int buildIndex, std::string name, Builder build) {
+    Require().AddScene(buildIndex, std::move(name), std::move(build));
+}
+
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Require().sceneEntries().size());
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+    Require().RequestLoad(buildIndex, nullptr);
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+    for (const auto& e : Require().sceneEntries()) {
+        if (e.name == name) {
+            Require().RequestLoad(e.buildIndex, nullptr);
+            return;
+        }
+    }
+    Debug::LogError("Scene '" + std::string(name) +
+                    "' couldn't be loaded because it has not been added to the build settings");
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!Require().RequestLoad(buildIndex, op)) return nullptr;
+    return op;
+}
+
+Scene* SceneManager::GetActiveScene() {
+    return Require().activeScene();
+}
+Scene* SceneManager::persistentScene() {
+    return Require().persistentScene();
+}
+
+Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return Require().sceneLoaded;
+}
+Event<Scene*, Scene*>& SceneManager::activeSceneChanged() {
+    return Require().activeSceneChanged;
+}
+
+}  // namespace engine

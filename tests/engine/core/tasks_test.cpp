@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Tasks.h"
+
+namespace {
+
+using engine::CancellationToken;
+using engine::MainThreadQueue;
+using engine::TaskHandle;
+using engine::Tasks;
+
+class TasksTest : public ::testing::Test {
+  protected:
+    void SetUp() override { MainThreadQueue::Default().Drain(); }
+    void TearDown() override {
+        release_.set_value();
+        for (auto& blocker : blockers_) blocker.Wait();
+        MainThreadQueue::Default().Drain();
+    }
+
+    /// Keeps every worker busy until the test ends, so what is run next stays queued.
+    void OccupyAllWorkers() {
+        std::atomic<int> started{0};
+        for (int i = 0; i < Tasks::WorkerCount(); ++i) {
+            blockers_.push_back(Tasks::Run([this, &started](CancellationToken) {
+                ++started;
+                gate_.wait();
+            }));
+        }
+        while (started.load() < Tasks::WorkerCount()) std::this_thread::yield();
+    }
+
+    engine::Debug::Capture log;
+
+  private:
+    std::promise<void> release_;
+    std::shared_future<void> gate_ = release_.get_future().share();
+    std::vector<TaskHandle> blockers_;
+};
+
+TEST_F(TasksTest, WorkRunsOnAWorkerThread) {
+    std::promise<std::thread::id> ranOn;
+    auto future = ranOn.get_future();
+    TaskHandle task =
+        Tasks::Run([&](CancellationToken) { ranOn.set_value(std::this_thread::get_id()); });
+    const std::thread::id worker = future.get();
+    task.Wait();
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.IsCancelled());
+    EXPECT_GE(Tasks::WorkerCount(), 1);
+    EXPECT_TRUE(Tasks::IsSupported());
+}
+
+TEST_F(TasksTest, ContinuationRunsOnlyAtTheDrainOnTheDrainingThread) {
+    std::atomic<bool> workDone{false};
+    int continuations = 0;
+    std::thread::id continuedOn;
+    TaskHandle task = Tasks::Run([&](CancellationToken) { workDone = true; },
+                                 [&] {
+                                     ++continuations;
+                                     continuedOn = std::this_thread::get_id();
+                                 });
+    task.Wait();
+    ASSERT_TRUE(workDone);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(continuations, 0);
+    EXPECT_EQ(MainThreadQueue::Default().PendingCount(), 1u);
+
+    MainThreadQueue::Default().Drain();
+    EXPECT_EQ(continuations, 1);
+    EXPECT_EQ(continuedOn, std::this_thread::get_id());
+    MainThreadQueue::Default().Drain();
+    EXPECT_EQ(continuations, 1);
+}
+
+TEST_F(TasksTest, CancelAfterTheWorkSkipsTheContinuationStillQueued) {
+    bool continued = false;
+    TaskHandle task = Tasks::Run([](CancellationToken) {}, [&] { continued = true; });
+    task.Wait();
+    task.Cancel();
+    MainThreadQueue::Default().Drain();
+    EXPECT_FALSE(continued);
+    EXPECT_TRUE(task.IsCancelled());
+    EXPECT_TRUE(task.IsCompleted());
+}
+
+TEST_F(TasksTest, CancelBeforeTheWorkStartsDropsBothWorkAndContinuation) {
+    OccupyAllWorkers();
+    std::atomic<bool> worked{false};
+    bool continued = false;
+    TaskHandle task =
+        Tasks::Run([&](CancellationToken) { worked = true; }, [&] { continued = true; });
+    TaskHandle copy = task;
+    copy.Cancel();
+    task.Wait();
+    MainThreadQueue::Default().Drain();
+    EXPECT_FALSE(worked);
+    EXPECT_FALSE(continued);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.IsCancelled());
+    EXPECT_EQ(MainThreadQueue::Default().PendingCount(), 0u);
+}
+
+TEST_F(TasksTest, RunningWorkSeesTheCancellation) {
+    std::promise<void> started;
+    std::atomic<bool> sawCancel{false};
+    TaskHandle task = Tasks::Run([&](CancellationToken token) {
+        started.set_value();
+        while (!token.IsCancellationRequested()) std::this_thread::yield();
+        sawCancel = true;
+    });
+    started.get_future().wait();
+    EXPECT_FALSE(task.IsCompleted());
+    task.Cancel();
+    task.Wait();
+    EXPECT_TRUE(sawCancel);
+}
+
+TEST_F(TasksTest, WaitRunsQueuedWorkItselfWhenEveryWorkerIsBusy) {
+    OccupyAllWorkers();
+    std::thread::id ranOn;
+    bool continued = false;
+    TaskHandle task = Tasks::Run([&](CancellationToken) { ranOn = std::this_thread::get_id(); },
+                                 [&] { continued = true; });
+    task.Wait();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_FALSE(continued);
+    MainThreadQueue::Default().Drain();
+    EXPECT_TRUE(continued);
+}
+
+TEST_F(TasksTest, FailingWorkIsAnErrorLineAndStillCompletes) {
+    bool continued = false;
+    TaskHandle task = Tasks::Run([](CancellationToken) { throw std::runtime_error("boom"); },
+                                 [&] { continued = true; });
+    task.Wait();
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "A worker task failed: boom"));
+    MainThreadQueue::Default().Drain();
+    EXPECT_TRUE(continued);
+}
+
+TEST_F(TasksTest, MissingWorkAndEmptyHandlesAreHarmless) {
+    bool continued = false;
+    TaskHandle task = Tasks::Run(nullptr, [&] { continued = true; });
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Tasks::Run got no work; nothing was started"));
+    EXPECT_TRUE(task.IsCompleted());
+    task.Wait();
+    task.Cancel();
+    EXPECT_FALSE(task.IsCancelled());
+    MainThreadQueue::Default().Drain();
+    EXPECT_FALSE(continued);
+    EXPECT_FALSE(CancellationToken().IsCancellationRequested());
+}
+
+TEST_F(TasksTest, ManyTasksEachContinueExactlyOnce) {
+    constexpr int kCount = 200;
+    std::atomic<int> worked{0};
+    int continued = 0;
+    std::vector<TaskHandle> tasks;
+    for (int i = 0; i < kCount; ++i) {
+        tasks.push_back(Tasks::Run([&](CancellationToken) { ++worked; }, [&] { ++continued; }));
+    }
+    for (auto& task : tasks) task.Wait();
+    MainThreadQueue::Default().Drain();
+    EXPECT_EQ(worked.load(), kCount);
+    EXPECT_EQ(continued, kCount);
+}
+
+TEST(MainThreadQueueTest, DrainRunsWhatWasPostedBeforeItInOrder) {
+    MainThreadQueue queue;
+    std::vector<int> order;
+    queue.Post([&] {
+        order.push_back(1);
+        queue.Post([&] { order.push_back(3); });
+    });
+    queue.Post([&] { order.push_back(2); });
+    queue.Drain();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(queue.PendingCount(), 1u);
+    queue.Drain();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(MainThreadQueueTest, AFailingCallIsAnErrorLineAndTheRestStillRun) {
+    engine::Debug::Capture log;
+    MainThreadQueue queue;
+    bool after = false;
+    queue.Post([] { throw std::runtime_error("bad call"); });
+    queue.Post(nullptr);
+    queue.Post([&] { after = true; });
+    queue.Drain();
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "A call posted to the main thread failed: bad call"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "MainThreadQueue::Post got an empty call; skipped"));
+}
+
+TEST(MainThreadQueueTest, PostsFromManyThreadsAllArrive) {
+    MainThreadQueue queue;
+    constexpr int kThreads = 8;
+    constexpr int kPosts = 500;
+    int ran = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < kPosts; ++i) queue.Post([&] { ++ran; });
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    queue.Drain();
+    EXPECT_EQ(ran, kThreads * kPosts);
+}
+
+TEST(MainThreadQueueTest, TheMainThreadIsTheOneThatStartedTheProcess) {
+    EXPECT_TRUE(MainThreadQueue::IsMainThread());
+    bool onOther = true;
+    std::thread([&] { onOther = MainThreadQueue::IsMainThread(); }).join();
+    EXPECT_FALSE(onOther);
+}
+
+}  // namespace

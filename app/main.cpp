@@ -9,7 +9,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/data/Preferences.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessHost.h"
 
 namespace {
 
@@ -20,6 +23,7 @@ constexpr const char* kUsage =
     "  --data-dir DIR     where the player's progress is stored\n"
     "  --resources DIR    read assets from DIR before the built-in ones\n"
     "  --seed N           seed the random numbers\n"
+    "  --reachability R   network the game sees: none, carrier or lan (default lan)\n"
     "  --help             show this text\n";
 
 struct Options {
@@ -28,6 +32,7 @@ struct Options {
     std::string dataDir;
     std::string resources;
     std::optional<long> seed;
+    std::optional<engine::NetworkReachability> reachability;
 };
 
 std::optional<long> ParseNumber(std::string_view text) {
@@ -67,6 +72,13 @@ bool Parse(int argc, char** argv, Options& out, bool& help) {
                 return false;
             }
             (arg == "--data-dir" ? out.dataDir : out.resources) = std::string(*v);
+        } else if (arg == "--reachability") {
+            auto v = value();
+            out.reachability = v ? engine::ParseNetworkReachability(*v) : std::nullopt;
+            if (!out.reachability) {
+                std::fputs("busgame: --reachability needs none, carrier or lan\n", stderr);
+                return false;
+            }
         } else {
             std::fprintf(stderr, "busgame: unknown option '%s'\n", std::string(arg).c_str());
             return false;
@@ -92,11 +104,13 @@ int main(int argc, char** argv) {
     engine::RegisterEmbeddedResources();
     if (!options.resources.empty()) engine::Resources::SetDirectory(options.resources);
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
+    if (!options.dataDir.empty()) engine::Preferences::Open(options.dataDir);
+    if (options.reachability) engine::Application::SetInternetReachability(*options.reachability);
 
     engine::World world;
     scenes::RegisterGameScenes();
     engine::SceneManager::LoadScene(0);
     if (!options.frames) engine::Debug::Log("Running headless; stop with Ctrl+C");
-    for (long frame = 0; !options.frames || frame < *options.frames; ++frame) world.Frame();
+    engine::RunHeadless(world, options.frames);
     return 0;
 }

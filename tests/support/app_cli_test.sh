@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Checks the exit codes of the busgame command line. Usage: app_cli_test.sh <path to busgame>
+set -u
+game="$1"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+failures=0
+
+expect() {
+    local want="$1"
+    shift
+    "$game" "$@" >"$data/out" 2>"$data/err"
+    local got=$?
+    if [ "$got" -ne "$want" ]; then
+        echo "FAIL: busgame $* exited $got, expected $want"
+        cat "$data/err"
+        failures=$((failures + 1))
+    fi
+}
+
+expect 2 --bogus
+expect 2 --frames
+expect 2 --frames -1
+expect 2 --frames three
+expect 2 --data-dir
+expect 2 --reachability
+expect 2 --reachability wifi
+expect 0 --help
+grep -q -- "--reachability" "$data/out" || { echo "FAIL: --help shows no usage"; failures=$((failures + 1)); }
+expect 0 --headless --frames 3 --data-dir "$data/prefs"
+expect 0 --headless --frames 0 --data-dir "$data/prefs" --reachability none --seed 7
+
+exit "$failures"

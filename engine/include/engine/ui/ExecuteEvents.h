@@ -1,0 +1,63 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+/// Sends UI events to the handler interfaces of an object's components.
+class ExecuteEvents {
+  public:
+    /// Calls `method` on every enabled component of `target` that implements H, in component
+    /// order; handlers may add, remove or destroy components meanwhile. True when one ran.
+    template <class H, class Data>
+    static bool Execute(GameObject* target, Data& data, void (H::*method)(Data&)) {
+        if (!IsAlive(target)) return false;
+        std::vector<Ref<Component>> handlers;
+        for (const auto& c : target->components())
+            if (CanReceive<H>(c.get())) handlers.emplace_back(c.get());
+        for (const Ref<Component>& ref : handlers) {
+            Component* c = ref.get();
+            if (!c || !CanReceive<H>(c)) continue;
+            (dynamic_cast<H*>(c)->*method)(data);
+        }
+        return !handlers.empty();
+    }
+
+    /// The object at or above `start` that has an enabled H handler.
+    template <class H>
+    static GameObject* GetEventHandler(GameObject* start) {
+        if (!IsAlive(start)) return nullptr;
+        for (Transform* t = start->transform(); t; t = t->parent())
+            if (CanHandle<H>(t->gameObject())) return t->gameObject();
+        return nullptr;
+    }
+
+    /// Sends to the first object at or above `start` that handles H; returns it.
+    template <class H, class Data>
+    static GameObject* ExecuteHierarchy(GameObject* start, Data& data, void (H::*method)(Data&)) {
+        GameObject* handler = GetEventHandler<H>(start);
+        if (handler) Execute<H>(handler, data, method);
+        return handler;
+    }
+
+    template <class H>
+    static bool CanHandle(const GameObject* object) {
+        if (!IsAlive(object)) return false;
+        for (const auto& c : object->components())
+            if (CanReceive<H>(c.get())) return true;
+        return false;
+    }
+
+  private:
+    template <class H>
+    static bool CanReceive(Component* c) {
+        if (!dynamic_cast<H*>(c)) return false;
+        auto* b = dynamic_cast<Behaviour*>(c);
+        return !b || b->isActiveAndEnabled();
+    }
+};
+
+}  // namespace engine

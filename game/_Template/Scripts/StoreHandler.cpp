@@ -1,0 +1,7 @@
+#include "_Template/Scripts/StoreHandler.h"
+
+engine::Ref<StoreHandler> StoreHandler::Instance;
+
+void StoreHandler::Awake() {
+    Instance = this;
+}

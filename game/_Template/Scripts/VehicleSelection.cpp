@@ -1,0 +1,3 @@
+#include "_Template/Scripts/VehicleSelection.h"
+
+engine::Ref<VehicleSelection> VehicleSelection::Instance;

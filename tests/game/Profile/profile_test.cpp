@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Scripts/Database.h"
+#include "Scripts/QualityManager.h"
+#include "TestWorld.h"
+#include "_Template/Scripts/DataManager.h"
+#include "_Template/Scripts/StoreHandler.h"
+#include "_Template/Scripts/VehicleSelection.h"
+#include "engine/data/Preferences.h"
+#include "engine/platform/SystemInfo.h"
+
+using namespace engine;
+
+namespace {
+
+class ProfileTest : public testing_support::WorldTest {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("busgame-profile-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        Preferences::Open(dir.string());
+        profile = GameObject::Create("Profile")->AddComponent<DataManager>();
+    }
+    void TearDown() override {
+        Preferences::Close();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    DataManager* profile = nullptr;
+};
+
+TEST_F(ProfileTest, FirstRunReadsEveryDefaultWithoutWritingKeys) {
+    auto* garage = GameObject::Create("Garage")->AddComponent<VehicleSelection>();
+    auto* store = GameObject::Create("Store")->AddComponent<StoreHandler>();
+    garage->vehicleIndex = 3;
+    store->packIndex = 1;
+    EXPECT_EQ(profile->Coins(), 0);
+    EXPECT_EQ(profile->SoundOnOff(), 1);
+    EXPECT_FLOAT_EQ(profile->MusicVolume(), 0.7f);
+    EXPECT_FLOAT_EQ(profile->SFXVolume(), 1.0f);
+    EXPECT_EQ(profile->SelectedControl(), 1);
+    EXPECT_EQ(profile->SelectedGraphics(), 2);
+    EXPECT_EQ(profile->SelectedMode(), 0);
+    EXPECT_EQ(profile->SelectedLevel(), 0);
+    EXPECT_EQ(profile->UnlockedLevels(), 0);
+    EXPECT_EQ(profile->AdsCountForUnlockLevels(), 0);
+    EXPECT_EQ(profile->SelectedCar(), 0);
+    EXPECT_EQ(profile->UnlockedCar(), 0);
+    EXPECT_EQ(profile->AdsCountForUnlockVehicles(), 0);
+    EXPECT_EQ(profile->AdsCountForRemoveAds(), 0);
+    EXPECT_EQ(profile->NoOfAdsSelectedStorPack(), 0);
+    for (const char* key : {"Coins", "SoundOnOff", "music", "sfx", "selectedMode", "Mode0Level",
+                            "UnlockCar3", "pack1"})
+        EXPECT_FALSE(Preferences::HasKey(key)) << key;
+}
+
+TEST_F(ProfileTest, KeysAreTheStoredTexts) {
+    auto* garage = GameObject::Create("Garage")->AddComponent<VehicleSelection>();
+    auto* store = GameObject::Create("Store")->AddComponent<StoreHandler>();
+    profile->SetSelectedMode(2);
+    profile->SetSelectedLevel(5);
+    profile->SetUnlockedLevels(4);
+    profile->SetAdsCountForUnlockLevels(1);
+    garage->vehicleIndex = 7;
+    profile->SetUnlockedCar(1);
+    store->packIndex = 2;
+    profile->SetNoOfAdsSelectedStorPack(3);
+    profile->SetAdsCountForRemoveAds(6);
+    profile->SetMusicVolume(0.25f);
+    EXPECT_EQ(Preferences::GetInt("selectedMode"), 2);
+    EXPECT_EQ(Preferences::GetInt("Mode2Level"), 5);
+    EXPECT_EQ(Preferences::GetInt("Mode2UnlockLevels"), 4);
+    EXPECT_EQ(Preferences::GetInt("Mode2AdsCountForUnlockLevels"), 1);
+    EXPECT_EQ(Preferences::GetInt("UnlockCar7"), 1);
+    EXPECT_EQ(Preferences::GetInt("pack2"), 3);
+    EXPECT_EQ(Preferences::GetInt("AdsCountRemoveAds"), 6);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("music"), 0.25f);
+}
+
+TEST_F(ProfileTest, PerModeKeysFollowTheStoredMode) {
+    profile->SetSelectedLevel(3);
+    profile->SetSelectedMode(2);
+    EXPECT_EQ(profile->SelectedLevel(), 0);
+    profile->SetSelectedLevel(9);
+    profile->SetSelectedMode(0);
+    EXPECT_EQ(profile->SelectedLevel(), 3);
+}
+
+TEST_F(ProfileTest, UnlockFlagReadsTheGaragesCurrentVehicle) {
+    auto* garage = GameObject::Create("Garage")->AddComponent<VehicleSelection>();
+    garage->vehicleIndex = 1;
+    profile->SetUnlockedCar(1);
+    garage->vehicleIndex = 2;
+    EXPECT_EQ(profile->UnlockedCar(), 0);
+    garage->vehicleIndex = 1;
+    EXPECT_EQ(profile->UnlockedCar(), 1);
+}
+
+TEST_F(ProfileTest, MissingGarageOrStoreIsAnErrorAndNoWrite) {
+    EXPECT_EQ(profile->UnlockedCar(), 0);
+    profile->SetUnlockedCar(1);
+    EXPECT_EQ(profile->NoOfAdsSelectedStorPack(), 0);
+    profile->SetNoOfAdsSelectedStorPack(4);
+    EXPECT_EQ(log.Errors(), 4);
+    EXPECT_FALSE(Preferences::HasKey("UnlockCar0"));
+    EXPECT_FALSE(Preferences::HasKey("pack0"));
+}
+
+TEST_F(ProfileTest, NotificationsComeAfterTheWriteOncePerWrite) {
+    struct Counter : Behaviour {
+        int coins = 0, music = 0, sound = 0;
+        float seen = -1;
+        DataManager* profile = nullptr;
+        void OnCoins() {
+            ++coins;
+            seen = static_cast<float>(profile->Coins());
+        }
+        void OnMusic(float v) {
+            ++music;
+            seen = profile->MusicVolume();
+            EXPECT_FLOAT_EQ(v, seen);
+        }
+        void OnSound(float) { ++sound; }
+    };
+    auto* c = GameObject::Create("Listener")->AddComponent<Counter>();
+    c->profile = profile;
+    profile->coinUpdateDelegate.Add(c, &Counter::OnCoins);
+    profile->musicDelegate.Add(c, &Counter::OnMusic);
+    profile->soundDelegate.Add(c, &Counter::OnSound);
+    profile->SetCoins(50);
+    EXPECT_FLOAT_EQ(c->seen, 50);
+    profile->SetCoins(50);
+    EXPECT_EQ(c->coins, 2) << "an unchanged value still notifies";
+    profile->SetMusicVolume(0.3f);
+    EXPECT_EQ(c->music, 1);
+    EXPECT_EQ(c->sound, 0);
+    profile->SetSFXVolume(0.1f);
+    EXPECT_EQ(c->sound, 1);
+    EXPECT_EQ(c->music, 1);
+}
+
+TEST_F(ProfileTest, InstanceSurvivesSceneLoadsAndIsFoundWhenEmpty) {
+    SceneManager::AddScene(1, "Menus", [] {});
+    EXPECT_EQ(DataManager::Instance(), profile);
+    DataManager::instance.reset();
+    EXPECT_EQ(DataManager::Instance(), profile) << "looked up in the scene";
+    SceneManager::LoadScene(1);
+    world.Frame();
+    EXPECT_EQ(DataManager::Instance(), profile);
+}
+
+TEST_F(ProfileTest, OlderStoreDefaultsAndKeys) {
+    EXPECT_EQ(Database::MaxLevel(), 1);
+    Database::SetDefaults();
+    EXPECT_EQ(Database::Bank(), 200);
+    EXPECT_EQ(Database::MaxLevel(), 100);
+    Database::SetBank(5);
+    Database::SetDefaults();
+    EXPECT_EQ(Database::Bank(), 5);
+    Database::SetIsFirstTime(1);
+    EXPECT_EQ(Preferences::GetInt("IsIsFirstTime"), 1);
+    EXPECT_FALSE(Preferences::HasKey("IsFirstTime"));
+    EXPECT_EQ(Database::GetBuildIndexOfScene(ScenesInGame::Gameplay), 2);
+}
+
+TEST_F(ProfileTest, ChangeStateOfArrayObjectsSkipsEmptyEntries) {
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    b->SetActive(false);
+    Database::ChangeStateOfArrayObjects({a, nullptr, b});
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_FALSE(b->activeSelf());
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(ProfileTest, QualityPickFollowsTheMemoryBounds) {
+    struct Case {
+        int memory;
+        int quality;
+    };
+    for (Case c : {Case{4095, 0}, Case{4096, 1}, Case{6143, 1}, Case{6144, 2}, Case{1024, 0}}) {
+        SystemInfo::SetSystemMemorySizeForTests(c.memory);
+        GameObject::Create("Quality")->AddComponent<QualityManager>();
+        world.Frame();
+        EXPECT_EQ(Preferences::GetInt("Quality", -1), c.quality) << c.memory;
+    }
+    SystemInfo::SetSystemMemorySizeForTests(std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputBackend.h"
+
+namespace engine {
+
+class World;
+
+/// Input fed by code or by a script of timed events: the backend of tests and of headless runs.
+/// Pushed events arrive at the next poll; scheduled ones at the first poll at or after their
+/// time, counted in s of real time from when the backend was installed.
+class ScriptedInputBackend : public InputBackend {
+  public:
+    void Poll(double now, std::vector<InputEvent>& out) override;
+
+    void Push(InputEvent event);
+    void Schedule(double time, InputEvent event);
+    /// Real time at which scheduled time 0 falls; set when the backend is installed.
+    void SetOrigin(double realtime) { origin_ = realtime; }
+    bool idle() const { return pending_.empty(); }
+
+    void KeyDown(KeyCode key);
+    void KeyUp(KeyCode key);
+    void MouseMove(Vector2 position);
+    void MouseDown(int button, Vector2 position);
+    void MouseUp(int button, Vector2 position);
+    void Scroll(Vector2 notches);
+    void TouchBegin(int fingerId, Vector2 position);
+    void TouchMove(int fingerId, Vector2 position);
+    void TouchEnd(int fingerId, Vector2 position);
+    void ConnectTouchscreen();
+    void ConnectGamepad(int slot = 0, std::string layout = "Gamepad");
+    void DisconnectGamepad(int slot = 0);
+    void GamepadButtonDown(GamepadButton button, int slot = 0);
+    void GamepadButtonUp(GamepadButton button, int slot = 0);
+    void GamepadAxisMove(GamepadAxis axis, float value, int slot = 0);
+    void ConnectAccelerometer();
+    void Accelerate(Vector3 g);
+
+    /// Schedules every event of a script: {"events": [{"time": s, "type": ..., ...}]}. The
+    /// fields by type: "key" (a key code name); "x", "y" (position, scroll or acceleration;
+    /// "z" too for acceleration); "button" (a mouse button index or a gamepad control name such
+    /// as "buttonSouth" or "dpad/up"); "finger"; "gamepad" (slot), "layout"; "axis" (such as
+    /// "leftStickX"), "value". Parsed strictly: on any fault nothing is scheduled and an error
+    /// line names the event; `what` names the script in it.
+    bool LoadScript(std::string_view text, std::string_view what);
+
+  private:
+    struct Timed {
+        double time;
+        InputEvent event;
+    };
+    std::vector<Timed> pending_;  ///< in delivery order
+    double origin_ = 0.0;
+};
+
+/// Installs a fresh scripted backend on the world's input system and returns it.
+ScriptedInputBackend& InstallScriptedInput(World& world);
+
+/// Reads a script file (see ScriptedInputBackend::LoadScript) and plays it through a fresh
+/// scripted backend on the world's input system; the app calls it for `--input-script FILE`.
+/// False with an error line when the file cannot be read or parsed (the world's input is then
+/// left as it was).
+bool LoadInputScript(World& world, const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Bounds.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class RenderSystem;
+
+enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+
+/// Base of everything that draws geometry. Holds the material slots: `sharedMaterials` are the
+/// assets as assigned (shared with other renderers); `materials()` gives each slot this
+/// renderer's own copy, made on first access and kept in the slot from then on, so changing it
+/// leaves the shared asset and every other renderer alone.
+class Renderer : public Behaviour {
+  public:
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return slots_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    /// Slot 0, or null without slots.
+    std::shared_ptr<Material> sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+
+    /// Every slot as this renderer's own instance, named "<name> (Instance)"; empty slots stay
+    /// empty.
+    const std::vector<std::shared_ptr<Material>>& materials();
+    /// Slot 0 as this renderer's instance; the other slots stay shared.
+    std::shared_ptr<Material> material();
+    /// Assigned materials count as this renderer's own: later reads do not copy them again.
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
+    void SetMaterial(std::shared_ptr<Material> material);
+
+    /// The axis-aligned world box around the geometry, following the transform; a renderer
+    /// without geometry gives a zero-size box at its position.
+    Bounds bounds() const;
+    /// The box in the space of the transform the geometry follows.
+    virtual Bounds localBounds() const;
+
+    /// Drawn by at least one camera in the last rendered frame.
+    bool isVisible() const { return visible_; }
+
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    bool receiveShadows = true;
+    int sortingOrder = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  protected:
+    /// False when the renderer has no geometry now.
+    virtual bool GeometryBounds(Bounds& out) const = 0;
+    /// The frame the local bounds are given in.
+    virtual const Matrix4x4& BoundsFrame() const;
+
+  private:
+    friend class RenderSystem;
+    std::shared_ptr<Material> InstanceOf(size_t slot);
+
+    std::vector<std::shared_ptr<Material>> slots_;
+    std::vector<bool> owned_;  ///< per slot: the material is this renderer's own instance
+    RenderSystem* system_ = nullptr;
+    bool visible_ = false;
+};
+
+/// Transforms a local box to the axis-aligned box around it in the matrix's target space.
+Bounds TransformBounds(const Matrix4x4& matrix, const Bounds& local);
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// Lights, flares and projectors only join and leave the render system's lists.
+#include "engine/core/World.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
+#include "engine/render/Projector.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void Join(RenderSystem*& system, T* item) {
+    if (!system)
+        if (World* world = World::Current()) system = &world->System<RenderSystem>();
+    if (system) system->Add(item);
+}
+
+}  // namespace
+
+void Light::OnEnable() {
+    Join(system_, this);
+}
+void Light::OnDisable() {
+    if (system_) system_->Remove(this);
+}
+
+void LensFlare::OnEnable() {
+    Join(system_, this);
+}
+void LensFlare::OnDisable() {
+    if (system_) system_->Remove(this);
+}
+
+void Projector::OnEnable() {
+    Join(system_, this);
+}
+void Projector::OnDisable() {
+    if (system_) system_->Remove(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+MeshFilter* MeshRenderer::Filter() const {
+    if (!filter_) filter_ = GetComponent<MeshFilter>();
+    return filter_.get();
+}
+
+bool MeshRenderer::GeometryBounds(Bounds& out) const {
+    MeshFilter* filter = Filter();
+    if (!filter || !filter->sharedMesh()) return false;
+    out = filter->sharedMesh()->bounds();
+    return true;
+}
+
+}  // namespace engine

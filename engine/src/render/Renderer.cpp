@@ -1,0 +1,104 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+Bounds TransformBounds(const Matrix4x4& m, const Bounds& local) {
+    const Vector3 c = m.MultiplyPoint3x4(local.center);
+    const Vector3 e = local.extents;
+    // Each world half-size is the sum of the absolute projections of the local half-sizes.
+    const Vector3 extents{
+        Mathf::Abs(m.m[0]) * e.x + Mathf::Abs(m.m[4]) * e.y + Mathf::Abs(m.m[8]) * e.z,
+        Mathf::Abs(m.m[1]) * e.x + Mathf::Abs(m.m[5]) * e.y + Mathf::Abs(m.m[9]) * e.z,
+        Mathf::Abs(m.m[2]) * e.x + Mathf::Abs(m.m[6]) * e.y + Mathf::Abs(m.m[10]) * e.z};
+    Bounds out;
+    out.center = c;
+    out.extents = extents;
+    return out;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    slots_ = std::move(materials);
+    owned_.assign(slots_.size(), false);
+}
+
+std::shared_ptr<Material> Renderer::sharedMaterial() const {
+    return slots_.empty() ? nullptr : slots_.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (slots_.empty()) {
+        slots_.push_back(std::move(material));
+        owned_.push_back(false);
+        return;
+    }
+    slots_[0] = std::move(material);
+    owned_[0] = false;
+}
+
+std::shared_ptr<Material> Renderer::InstanceOf(size_t slot) {
+    if (!slots_[slot] || owned_[slot]) return slots_[slot];
+    auto copy = slots_[slot]->Clone();
+    copy->name = slots_[slot]->name + " (Instance)";
+    slots_[slot] = std::move(copy);
+    owned_[slot] = true;
+    return slots_[slot];
+}
+
+const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+    for (size_t i = 0; i < slots_.size(); ++i) InstanceOf(i);
+    return slots_;
+}
+
+std::shared_ptr<Material> Renderer::material() {
+    return slots_.empty() ? nullptr : InstanceOf(0);
+}
+
+void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    slots_ = std::move(materials);
+    owned_.assign(slots_.size(), true);
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+    if (slots_.empty()) {
+        slots_.push_back(std::move(material));
+        owned_.push_back(true);
+        return;
+    }
+    slots_[0] = std::move(material);
+    owned_[0] = true;
+}
+
+Bounds Renderer::localBounds() const {
+    Bounds local;
+    GeometryBounds(local);
+    return local;
+}
+
+const Matrix4x4& Renderer::BoundsFrame() const {
+    return transform()->localToWorldMatrix();
+}
+
+Bounds Renderer::bounds() const {
+    Bounds local;
+    if (!GeometryBounds(local)) return Bounds(transform()->position(), Vector3::zero());
+    return TransformBounds(BoundsFrame(), local);
+}
+
+void Renderer::OnEnable() {
+    if (!system_)
+        if (World* world = World::Current()) system_ = &world->System<RenderSystem>();
+    if (system_) system_->Add(this);
+}
+
+void Renderer::OnDisable() {
+    visible_ = false;
+    if (system_) system_->Remove(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+class RendererTest : public testing_support::WorldTest {
+  protected:
+    MeshRenderer* Cube(const std::string& name = "Cube") {
+        return Primitives::Create(PrimitiveType::Cube, name)->GetComponent<MeshRenderer>();
+    }
+    Camera* MakeCamera(Vector3 at) {
+        GameObject* go = GameObject::Create("Camera");
+        go->transform()->SetPosition(at);
+        return go->AddComponent<Camera>();
+    }
+};
+
+void ExpectBox(const Bounds& b, Vector3 center, Vector3 size) {
+    EXPECT_NEAR(b.center.x, center.x, 1e-4f);
+    EXPECT_NEAR(b.center.y, center.y, 1e-4f);
+    EXPECT_NEAR(b.center.z, center.z, 1e-4f);
+    EXPECT_NEAR(b.size().x, size.x, 1e-4f);
+    EXPECT_NEAR(b.size().y, size.y, 1e-4f);
+    EXPECT_NEAR(b.size().z, size.z, 1e-4f);
+}
+
+TEST_F(RendererTest, BoundsFollowTheTransformAndItsParents) {
+    MeshRenderer* r = Cube();
+    ExpectBox(r->bounds(), {0, 0, 0}, {1, 1, 1});
+    Transform* t = r->transform();
+    t->SetPosition({3, 0, 0});
+    t->SetLocalScale({2, 1, 1});
+    ExpectBox(r->bounds(), {3, 0, 0}, {2, 1, 1});
+    t->SetRotation(Quaternion::Euler(0, 90, 0));
+    ExpectBox(r->bounds(), {3, 0, 0}, {1, 1, 2});
+    t->SetRotation(Quaternion::Euler(0, 45, 0));
+    const float diagonal = 3.0f / std::sqrt(2.0f);  // (2 + 1) / √2 across both axes
+    ExpectBox(r->bounds(), {3, 0, 0}, {diagonal, 1, diagonal});
+
+    GameObject* parent = GameObject::Create("Bus");
+    t->SetParent(parent->transform());
+    parent->transform()->SetPosition({0, 10, 0});
+    ExpectBox(r->bounds(), {3, 10, 0}, {diagonal, 1, diagonal});
+    EXPECT_EQ(r->localBounds().size(), Vector3(1, 1, 1));
+}
+
+TEST_F(RendererTest, BoundsFollowMeshEdits) {
+    MeshRenderer* r = Cube();
+    auto* filter = r->GetComponent<MeshFilter>();
+    filter->mesh()->SetVertices(std::vector<Vector3>(24, Vector3(0, 5, 0)));
+    ExpectBox(r->bounds(), {0, 5, 0}, {0, 0, 0});
+}
+
+TEST_F(RendererTest, RendererWithoutGeometryIsAPointAtItsObject) {
+    GameObject* go = GameObject::Create("empty");
+    go->transform()->SetPosition({1, 2, 3});
+    auto* r = go->AddComponent<MeshRenderer>();
+    ExpectBox(r->bounds(), {1, 2, 3}, {0, 0, 0});
+    auto* skinned = GameObject::Create("figure")->AddComponent<SkinnedMeshRenderer>();
+    skinned->SetSharedMesh(Primitives::SharedMesh(PrimitiveType::Capsule));
+    GameObject* hips = GameObject::Create("Hips");
+    hips->transform()->SetPosition({0, 1, 0});
+    skinned->rootBone = hips->transform();
+    ExpectBox(skinned->bounds(), {0, 1, 0}, {1, 2, 1});
+}
+
+TEST_F(RendererTest, ParticleAndTrailRenderersAreTheirOwnKinds) {
+    GameObject* fx = GameObject::Create("Sparks");
+    fx->AddComponent<ParticleSystem>();
+    fx->AddComponent<TrailRenderer>();
+    EXPECT_NE(fx->GetComponent<ParticleSystemRenderer>(), nullptr);
+    int meshRenderers = 0;
+    for (Renderer* r : fx->GetComponents<Renderer>())
+        meshRenderers += dynamic_cast<MeshRenderer*>(r) != nullptr;
+    EXPECT_EQ(fx->GetComponents<Renderer>().size(), 2u);
+    EXPECT_EQ(meshRenderers, 0);
+}
+
+TEST_F(RendererTest, CamerasDrawWhatTheirMaskDistanceAndFrustumAllow) {
+    Camera* camera = MakeCamera({0, 0, 0});
+    MeshRenderer* near = Cube("near");
+    near->transform()->SetPosition({0, 0, 10});
+    MeshRenderer* behind = Cube("behind");
+    behind->transform()->SetPosition({0, 0, -10});
+    MeshRenderer* far = Cube("far");
+    far->transform()->SetPosition({0, 0, 150});
+    far->gameObject()->SetLayer(19);
+    MeshRenderer* masked = Cube("masked");
+    masked->transform()->SetPosition({0, 0, 5});
+    masked->gameObject()->SetLayer(8);
+    camera->cullingMask = ~(1 << 8);
+    std::vector<float> distances(32, 0.0f);
+    distances[19] = 100.0f;
+    camera->SetLayerCullDistances(distances);
+
+    world.Frame();
+    EXPECT_TRUE(near->isVisible());
+    EXPECT_FALSE(behind->isVisible());
+    EXPECT_FALSE(far->isVisible());
+    EXPECT_FALSE(masked->isVisible());
+    auto& backend = static_cast<NullRenderBackend&>(world.System<RenderSystem>().backend());
+    EXPECT_EQ(backend.viewsThisFrame, 1);
+    EXPECT_EQ(backend.lastRendererCount, 1);
+
+    distances[19] = 0.0f;  // back to the far plane
+    camera->SetLayerCullDistances(distances);
+    world.Frame();
+    EXPECT_TRUE(far->isVisible());
+    near->SetEnabled(false);
+    world.Frame();
+    EXPECT_FALSE(near->isVisible());
+}
+
+TEST_F(RendererTest, LayerCullDistancesNeedAllLayers) {
+    Camera* camera = MakeCamera({0, 0, 0});
+    std::vector<float> few(8, 50.0f);
+    camera->SetLayerCullDistances(few);
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_EQ(camera->layerCullDistances()[0], 0.0f);
+}
+
+TEST_F(RendererTest, TrailKeepsPointsForItsLifetime) {
+    GameObject* go = GameObject::Create("trail");
+    auto* trail = go->AddComponent<TrailRenderer>();
+    trail->time = 0.1f;
+    for (int i = 0; i < 4; ++i) {
+        go->transform()->SetPosition({float(i), 0, 0});
+        world.Frame();
+    }
+    EXPECT_EQ(trail->positionCount(), 4);
+    EXPECT_EQ(trail->GetPosition(3), Vector3(3, 0, 0));
+    world.RunFrames(10);  // standing still: the trail shrinks away
+    EXPECT_EQ(trail->positionCount(), 0);
+    go->transform()->SetPosition({3, 0, 1});
+    world.Frame();
+    EXPECT_EQ(trail->positionCount(), 1);
+    trail->GetPosition(5);
+    EXPECT_EQ(log.Errors(), 1);
+}
+
+}  // namespace

@@ -6,10 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerSource.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
-
-class UiSystem;
 
 /// Routes pointers to the UI and keeps the selected object. One per world is current (the
 /// first one enabled); the UiSystem runs it once a frame in the Input phase, before any
@@ -65,10 +64,10 @@ class EventSystem : public Behaviour {
         bool seen = false;
         bool leavesOnRelease = false;
     };
-    Tracked& Track(int pointerId);
-    void ProcessPointer(const PointerSample& sample, Tracked& tracked);
-    void Press(PointerEventData& data);
-    void Release(PointerEventData& data, bool leaves);
+    size_t Track(int pointerId, Vector2 position);
+    void ProcessPointer(const PointerSample& sample, PointerEventData& data);
+    void Press(PointerEventData& data, GameObject* over);
+    void Release(PointerEventData& data, GameObject* over, bool leaves);
     void Drag(PointerEventData& data);
     void HoverChange(PointerEventData& data, GameObject* newEnter);
     void DeselectIfSelectionChanged(GameObject* pressed, BaseEventData& data);
@@ -79,7 +78,9 @@ class EventSystem : public Behaviour {
     bool selecting_ = false;
     std::vector<Tracked> pointers_;
     std::vector<PointerSample> samples_;
+    bool processing_ = false;
     mutable std::vector<RaycastResult> hits_;
+    mutable std::vector<UiDrawItem> drawList_;
 };
 
 }  // namespace engine

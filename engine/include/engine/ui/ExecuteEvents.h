@@ -35,11 +35,13 @@ class ExecuteEvents {
         return nullptr;
     }
 
-    /// Sends to the first object at or above `start` that handles H; returns it.
+    /// Sends to the first object at or above `start` that handles H; returns it (empty when
+    /// there was none or the handler destroyed it).
     template <class H, class Data>
-    static GameObject* ExecuteHierarchy(GameObject* start, Data& data, void (H::*method)(Data&)) {
-        GameObject* handler = GetEventHandler<H>(start);
-        if (handler) Execute<H>(handler, data, method);
+    static Ref<GameObject> ExecuteHierarchy(GameObject* start, Data& data,
+                                            void (H::*method)(Data&)) {
+        Ref<GameObject> handler = GetEventHandler<H>(start);
+        if (handler) Execute<H>(handler.get(), data, method);
         return handler;
     }
 

@@ -17,7 +17,6 @@ class Scrollbar;
 /// runs with the normalized position whenever the content moved: at once when moved here,
 /// at the next LateUpdate when something else moved or resized it.
 class ScrollRect : public Behaviour,
-                   public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
@@ -43,7 +42,6 @@ class ScrollRect : public Behaviour,
 
     void Start() override;
     void LateUpdate() override;
-    void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
@@ -54,22 +52,27 @@ class ScrollRect : public Behaviour,
     };
     bool Measure(Extents& out) const;
     RectTransform* View() const;
+    Vector2 PointerInView(Vector2 screenPosition) const;
     void SetAxis(int axis, float value);
-    /// Moves the content by a viewport-space offset, kept inside the clamps.
+    /// Moves the content by a viewport-space offset; the caller keeps it inside the clamps.
     void MoveContent(Vector2 viewOffset);
     void Changed();
     void UpdateScrollbars();
     void OnHorizontalScrollbar(float value);
     void OnVerticalScrollbar(float value);
-    bool Snapshot(Vector2& contentPosition, Vector2& contentSize, Vector2& viewSize) const;
+    struct Layout {
+        Vector2 contentPosition, contentSize, viewSize;
+        bool operator==(const Layout&) const = default;
+    };
+    Layout Snapshot() const;
 
     Ref<Scrollbar> horizontalScrollbar_;
     Ref<Scrollbar> verticalScrollbar_;
     bool dragging_ = false;
     bool updatingScrollbars_ = false;
-    Vector2 dragStartPointer_;  ///< viewport space
-    Vector2 dragStartContent_;  ///< content anchored position
-    Vector2 lastContentPosition_, lastContentSize_, lastViewSize_;
+    Vector2 dragStartPointer_;     ///< viewport space
+    Vector2 dragStartContentMin_;  ///< viewport space
+    Layout last_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 class World;
 class Canvas;
 class EventSystem;
+class GameObject;
 class Graphic;
 
 /// One graphic as the screen shows it: the front-most comes last.
@@ -19,6 +20,7 @@ struct UiDrawItem {
     Ref<Canvas> canvas;          ///< the canvas that sorts it
     float alpha = 1.0f;          ///< product of the canvas groups above it
     bool blocksRaycasts = true;  ///< no canvas group above it turns raycasts off
+    bool visible = true;         ///< false for a mask's own graphic it hides
     bool clipped = false;        ///< a mask above it limits it to `clip`
     Rect clip;                   ///< world-space rect (screen pixels on an overlay)
 };
@@ -35,7 +37,7 @@ class UiSystem : public WorldSystem {
     /// route this frame's pointers.
     void Input() override;
 
-    /// Pixels; the host sets it (1920 × 1080 until then).
+    /// Pixels; the host sets it (1280 × 720, the headless screen, until then).
     Vector2 screenSize() const { return screenSize_; }
     void SetScreenSize(Vector2 size);
 
@@ -57,9 +59,16 @@ class UiSystem : public WorldSystem {
         Ref<Canvas> canvas;
         long long sequence;
     };
-    void CollectGraphics(Canvas* canvas, std::vector<UiDrawItem>& out) const;
+    struct WalkState {
+        float alpha;
+        bool blocks;
+        bool clipped;
+        Rect clip;
+    };
+    void Collect(GameObject* object, Canvas* canvas, WalkState state,
+                 std::vector<UiDrawItem>& out) const;
 
-    Vector2 screenSize_{1920.0f, 1080.0f};
+    Vector2 screenSize_{1280.0f, 720.0f};
     std::vector<CanvasEntry> canvases_;
     mutable std::vector<CanvasEntry> sorted_;
     long long nextSequence_ = 0;

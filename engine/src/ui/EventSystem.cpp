@@ -10,6 +10,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputPointerSource.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::Awake() {
     if (World* world = World::Current()) ui_ = &world->System<UiSystem>();
+    if (!source_) source_ = std::make_shared<InputPointerSource>();
 }
 
 void EventSystem::OnEnable() {

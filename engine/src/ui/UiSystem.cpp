@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -33,7 +34,11 @@ bool SortsOnItsOwn(const Canvas* canvas) {
 }
 }  // namespace
 
-UiSystem::UiSystem(World&) {}
+UiSystem::UiSystem(World& world) {
+    // Created first, so it runs first in the Input phase and the event system reads the
+    // pointers of this frame.
+    world.System<InputSystem>();
+}
 
 void UiSystem::Input() {
     for (const CanvasEntry& entry : canvases_)

@@ -47,7 +47,7 @@ class EventSystem : public Behaviour {
     /// The tracked state of a pointer, or null when it is not on screen.
     const PointerEventData* pointerData(int pointerId) const;
 
-    /// Input takes the place of the device pointers (the window host's mouse and fingers).
+    /// Where pointers come from; the world's classic input (mouse and fingers) until set.
     void SetPointerSource(std::shared_ptr<PointerSource> source);
 
     void Awake() override;

@@ -69,7 +69,7 @@ class ServicesSystem : public WorldSystem {
     /// SequencePosition, then AdvanceSequence.
     std::size_t TakeFromSequence(const std::string& key, std::size_t length);
 
-    /// One piece of full-screen content at a time. Reserve answers 0 while another holds the
+    /// Full-screen content shows one at a time. Reserve answers 0 while another holds the
     /// screen; `closeNow` is what the host's close button runs once the content has opened.
     std::uint64_t ReserveFullScreen(FullScreenPresentation what, std::function<void()> closeNow);
     bool HoldsFullScreen(std::uint64_t token) const;

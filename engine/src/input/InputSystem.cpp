@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ActionRegistry.h"
 #include "Layouts.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
@@ -74,6 +75,7 @@ void InputSystem::Input() {
     ApplyEvents();
 
     UpdateAxes(Time::unscaledDeltaTime());
+    detail::UpdateActions(*this);
 }
 
 // --- events ---

@@ -274,6 +274,17 @@ TEST_F(EventSystemTest, FingerLeavesWhatItTouchedWhenLifted) {
     EXPECT_EQ(button->currentSelectionState(), engine::Selectable::SelectionState::Selected);
 }
 
+TEST_F(EventSystemTest, MouseLeavingTheWindowEndsTheHighlight) {
+    engine::Canvas* canvas = MakeCanvas("Canvas");
+    Button* button = MakeButton("Button", canvas->transform());
+    pointer.MoveTo(kCentre);
+    EXPECT_TRUE(button->IsHighlighted());
+    EXPECT_NE(button->image()->tint(), engine::Color::white());
+    pointer.Leave();
+    EXPECT_FALSE(button->IsHighlighted());
+    EXPECT_EQ(button->image()->tint(), engine::Color::white());
+}
+
 TEST_F(EventSystemTest, PointerLostWhileHeldLetsGoWithoutAClick) {
     engine::Canvas* canvas = MakeCanvas("Canvas");
     Button* button = MakeButton("Button", canvas->transform());

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -15,15 +16,26 @@ class ExecuteEvents {
     template <class H, class Data>
     static bool Execute(GameObject* target, Data& data, void (H::*method)(Data&)) {
         if (!IsAlive(target)) return false;
-        std::vector<Ref<Component>> handlers;
-        for (const auto& c : target->components())
-            if (CanReceive<H>(c.get())) handlers.emplace_back(c.get());
-        for (const Ref<Component>& ref : handlers) {
-            Component* c = ref.get();
+        // Handles first, then the calls; an object rarely has more than a few handlers, so
+        // they stay on the stack (events such as drags run every frame).
+        constexpr size_t kInline = 8;
+        std::array<Ref<Component>, kInline> inlined;
+        std::vector<Ref<Component>> overflow;
+        size_t count = 0;
+        for (const auto& c : target->components()) {
+            if (!CanReceive<H>(c.get())) continue;
+            if (count < kInline)
+                inlined[count] = c.get();
+            else
+                overflow.emplace_back(c.get());
+            ++count;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = (i < kInline ? inlined[i] : overflow[i - kInline]).get();
             if (!c || !CanReceive<H>(c)) continue;
             (dynamic_cast<H*>(c)->*method)(data);
         }
-        return !handlers.empty();
+        return count > 0;
     }
 
     /// The object at or above `start` that has an enabled H handler.

@@ -34,7 +34,7 @@ class Graphic : public Behaviour {
   private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
-    bool raycastTarget_;
+    bool raycastTarget_ = true;
 };
 
 }  // namespace engine

@@ -22,7 +22,6 @@ class Image : public Graphic {
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
     bool fillClockwise = true;
-    bool preserveAspect = false;
 
     /// Share of the picture shown when Filled, always within 0..1.
     float fillAmount() const { return fillAmount_; }

@@ -28,7 +28,6 @@ class TextBase : public Graphic {
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
     std::string font;  ///< font asset name; empty uses the default font
-    bool richText = true;
 
   protected:
     explicit TextBase(float fontSize) : fontSize_(fontSize) {}

@@ -46,10 +46,14 @@ InputSystem* InputSystem::Current() {
     World* world = World::Current();
     if (!world) return nullptr;
     if (world == g_cachedWorld && g_cachedSystem) return g_cachedSystem;
-    InputSystem& system = world->System<InputSystem>();
-    g_cachedWorld = world;
-    g_cachedSystem = &system;
-    return &system;
+    // Not created here: a lookup may come from a system's own teardown, and a world without a
+    // backend has no input to read anyway.
+    InputSystem* system = world->FindSystem<InputSystem>();
+    if (system) {
+        g_cachedWorld = world;
+        g_cachedSystem = system;
+    }
+    return system;
 }
 
 Event<Object*, InputActionChange>& InputSystem::onActionChange() {

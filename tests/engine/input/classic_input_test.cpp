@@ -271,6 +271,14 @@ TEST_F(InputTest, AccelerometerReadsOnlyWhileEnabled) {
     EXPECT_TRUE(engine::Accelerometer::current()->enabled());
 }
 
+TEST(InputWithoutSystem, ReadsIdleAndCreatesNothing) {
+    engine::World world;
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    EXPECT_EQ(engine::Mouse::current(), nullptr);
+    world.Frame();
+    EXPECT_EQ(world.FindSystem<engine::InputSystem>(), nullptr);
+}
+
 TEST(InputWithoutWorld, EverythingReadsIdle) {
     EXPECT_FALSE(Input::GetKey(KeyCode::A));
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);

@@ -10,7 +10,8 @@ namespace engine {
 
 /// The classic input of the current world: key and button states, named axes, the pointer,
 /// touches and the accelerometer, as the world's input system read them at the start of this
-/// frame. Down and up edges last exactly one frame. Without a world everything reads idle.
+/// frame. Down and up edges last exactly one frame. Without a world, or before the world has an
+/// input system, everything reads idle.
 class Input {
   public:
     static bool GetKey(KeyCode key);

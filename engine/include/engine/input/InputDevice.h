@@ -14,7 +14,7 @@ namespace engine {
 
 /// A device of the current world's input system, built from its layout ("Keyboard", "Mouse",
 /// "Gamepad" or a layout derived from it, "Accelerometer"). Devices belong to the input system;
-/// `current()` of each kind reads the current world's.
+/// `current()` of each kind reads the current world's, null without one.
 class InputDevice {
   public:
     InputDevice(std::string layout, int slot);

@@ -41,7 +41,8 @@ class InputSystem : public WorldSystem {
     explicit InputSystem(World& world);
     ~InputSystem() override;
 
-    /// The current world's input system, created on first use; null without a world.
+    /// The current world's input system; null without a world or before the host (or a test)
+    /// has created it with `world.System<InputSystem>()` or InstallScriptedInput.
     static InputSystem* Current();
 
     void Input() override;

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "InputTestSupport.h"
+
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+using input_test::InputTest;
+
+TEST_F(InputTest, ScriptPlaysEventsAtTheirTimes) {
+    ASSERT_TRUE(input.LoadScript(R"({"events": [
+        {"time": 0.1, "type": "keyUp", "key": "W"},
+        {"time": 0, "type": "keyDown", "key": "W"},
+        {"time": 0.05, "type": "mouseDown", "button": 0, "x": 40, "y": 60},
+        {"time": 0.05, "type": "gamepadConnect", "layout": "ShapePadGamepadHID"},
+        {"time": 0.05, "type": "gamepadButtonDown", "button": "dpad/up"},
+        {"time": 0.05, "type": "gamepadAxis", "axis": "leftTrigger", "value": 0.5}
+    ]})",
+                                 "test"));
+    world.Frame();  // t = 1/60
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    world.RunFrames(2);  // t = 0.05
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(40, 60, 0));
+    ASSERT_NE(engine::Gamepad::current(), nullptr);
+    EXPECT_EQ(engine::Gamepad::current()->layout(), "ShapePadGamepadHID");
+    EXPECT_TRUE(engine::Gamepad::current()->button(engine::GamepadButton::DpadUp).isPressed());
+    EXPECT_FLOAT_EQ(engine::Gamepad::current()->axisRaw(engine::GamepadAxis::LeftTrigger), 0.5f);
+    EXPECT_TRUE(Input::GetKey(KeyCode::W));
+    world.RunFrames(3);  // t = 0.1
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
+    EXPECT_TRUE(input.idle());
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+class BadScriptTest : public InputTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BadScriptTest, IsRejectedWhole) {
+    input.KeyDown(KeyCode::A);  // already pushed: stays
+    EXPECT_FALSE(input.LoadScript(GetParam(), "bad.json"));
+    EXPECT_EQ(log.Errors(), 1);
+    world.RunFrames(3);
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    EXPECT_TRUE(input.idle());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadScriptTest,
+    testing::Values(
+        "", "[]", R"({"events": {}})", R"({"events": [], "speed": 2})",
+        R"({"events": [{"time": 0, "type": "keyDown", "key": "W"}, {"type": "keyDown", "key": "W"}]})",
+        R"({"events": [{"time": -1, "type": "keyDown", "key": "W"}]})",
+        R"({"events": [{"time": 0, "type": "keyDown", "key": "Mouse0"}]})",
+        R"({"events": [{"time": 0, "type": "keyDown", "key": "w"}]})",
+        R"({"events": [{"time": 0, "type": "jump"}]})",
+        R"({"events": [{"time": 0, "type": "keyDown", "key": "W", "hold": 1}]})",
+        R"({"events": [{"time": 0, "type": "mouseMove", "x": 1}]})",
+        R"({"events": [{"time": 0, "type": "mouseDown", "button": 9}]})",
+        R"({"events": [{"time": 0, "type": "mouseDown", "button": 0, "x": "left"}]})",
+        R"({"events": [{"time": 0, "type": "gamepadConnect", "layout": "Keyboard"}]})",
+        R"({"events": [{"time": 0, "type": "gamepadButtonDown", "button": "buttonMiddle"}]})",
+        R"({"events": [{"time": 0, "type": "gamepadAxis", "axis": "leftStickX"}]})",
+        R"({"events": [{"time": 0, "type": "touchBegin", "finger": -1, "x": 0, "y": 0}]})",
+        R"({"events": [{"time": 0, "type": "acceleration", "x": 0, "y": 0}]})"));
+
+TEST_F(InputTest, BadScriptErrorNamesTheEvent) {
+    input.LoadScript(R"({"events": [{"time": 0, "type": "keyDown", "key": "W"}, {"time": 1}]})",
+                     "drive.json");
+    EXPECT_TRUE(log.Contains("Input script 'drive.json': event 1 needs a \"type\""));
+}
+
+TEST_F(InputTest, ScriptFileReplacesTheWorldsInput) {
+    const std::string path = testing::TempDir() + "input_script_test.json";
+    std::ofstream(path) << R"({"events": [{"time": 0, "type": "keyDown", "key": "Space"}]})";
+    ASSERT_TRUE(engine::LoadInputScript(world, path));
+    world.Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    std::filesystem::remove(path);
+}
+
+TEST_F(InputTest, MissingScriptFileKeepsTheInput) {
+    EXPECT_FALSE(engine::LoadInputScript(world, "/nonexistent/drive.json"));
+    EXPECT_TRUE(log.Contains("Input script '/nonexistent/drive.json' cannot be read"));
+    Press(KeyCode::A);  // the backend installed by the fixture is still in place
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+}
+
+TEST_F(InputTest, EventsForAMissingPadAreErrors) {
+    input.GamepadButtonDown(engine::GamepadButton::South, 2);
+    world.Frame();
+    EXPECT_TRUE(log.Contains("Input: no gamepad in slot 2"));
+    EXPECT_FALSE(Input::GetKey(KeyCode::JoystickButton0));
+}
+
+TEST_F(InputTest, UnpluggedPadReleasesItsButtons) {
+    input.ConnectGamepad(1);
+    input.GamepadButtonDown(engine::GamepadButton::Start, 1);
+    world.Frame();
+    EXPECT_TRUE(Input::GetKey(KeyCode::JoystickButton7));
+    EXPECT_EQ(engine::Gamepad::current()->name(), "Gamepad1");
+    input.DisconnectGamepad(1);
+    world.Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::JoystickButton7));
+    EXPECT_EQ(engine::Gamepad::current(), nullptr);
+}
+
+}  // namespace

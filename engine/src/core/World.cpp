@@ -20,8 +20,10 @@ bool OrderLess(const Behaviour* a, const Behaviour* b) {
     return a->creationSequence() < b->creationSequence();
 }
 
+/// Sorts live entries by execution order; entries destroyed meanwhile are dropped first.
 template <class List>
 void SortByOrder(List& list) {
+    std::erase_if(list, [](const auto& ref) { return !ref; });
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) { return OrderLess(a.get(), b.get()); });
 }

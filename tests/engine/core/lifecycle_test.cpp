@@ -100,6 +100,15 @@ TEST_F(LifecycleTest, StartWaitsUntilEnabled) {
     EXPECT_EQ(CountOf("s.Update"), 2);
 }
 
+TEST_F(LifecycleTest, DestroyedBeforeItsFirstStartIsSkipped) {
+    auto* r = Make("gone");
+    Make("kept");
+    Object::DestroyImmediate(r->gameObject());
+    world.Frame();
+    EXPECT_EQ(CountOf("gone.Start"), 0);
+    EXPECT_EQ(CountOf("kept.Start"), 1);
+}
+
 TEST_F(LifecycleTest, ExecutionOrderAppliesToEveryHook) {
     SceneManager::AddScene(0, "Order", [this] {
         auto* go = GameObject::Create("o");

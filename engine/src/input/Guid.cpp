@@ -85,10 +85,4 @@ std::string Guid::ToString() const {
     return out;
 }
 
-bool Guid::empty() const {
-    for (auto b : bytes)
-        if (b != 0) return false;
-    return true;
-}
-
 }  // namespace engine

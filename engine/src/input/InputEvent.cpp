@@ -53,9 +53,6 @@ std::optional<E> Find(const std::array<std::string_view, N>& names, std::string_
 
 }  // namespace
 
-std::string_view InputEventTypeName(InputEventType type) {
-    return NameIn(kEventTypeNames, type);
-}
 std::optional<InputEventType> ParseInputEventType(std::string_view name) {
     return Find<InputEventType>(kEventTypeNames, name);
 }
@@ -64,9 +61,6 @@ std::string_view GamepadButtonName(GamepadButton button) {
 }
 std::optional<GamepadButton> ParseGamepadButton(std::string_view name) {
     return Find<GamepadButton>(kButtonNames, name);
-}
-std::string_view GamepadAxisName(GamepadAxis axis) {
-    return NameIn(kAxisNames, axis);
 }
 std::optional<GamepadAxis> ParseGamepadAxis(std::string_view name) {
     return Find<GamepadAxis>(kAxisNames, name);

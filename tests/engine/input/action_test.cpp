@@ -250,6 +250,32 @@ TEST_F(ActionTest, GamepadConnectedLaterJoinsTheBindings) {
     EXPECT_EQ(gear.phase(), InputActionPhase::Waiting);
 }
 
+TEST_F(ActionTest, ActionsBuiltInCode) {
+    engine::InputActionAsset built;
+    engine::InputAction& move =
+        built.AddActionMap("Driving").AddAction("Move", engine::InputActionType::Value, "Vector2");
+    const int composite = move.AddCompositeBinding("Dpad", "Arrows")
+                              .With("up", "<Keyboard>/upArrow")
+                              .With("down", "<Keyboard>/downArrow")
+                              .With("left", "<Keyboard>/leftArrow")
+                              .With("right", "<Keyboard>/rightArrow")
+                              .index();
+    move.AddBinding("<Gamepad>/leftStick");
+    EXPECT_EQ(composite, 0);
+    EXPECT_EQ(move.GetBindingIndex(move.bindings()[2].id), 2);
+    EXPECT_EQ(move.GetBindingDisplayString(0).text, "Up Arrow/Left Arrow/Down Arrow/Right Arrow");
+
+    EXPECT_EQ(move.controls().size(), 4u);  // no pad yet
+    input.ConnectGamepad();
+    world.Frame();
+    EXPECT_EQ(move.controls().size(), 5u);
+    EXPECT_EQ(move.controls().back()->path(), "leftStick");
+
+    built.Enable();
+    Press(KeyCode::LeftArrow);
+    EXPECT_EQ(move.ReadValue<Vector2>(), Vector2(-1, 0));
+}
+
 TEST_F(ActionTest, AssetLoadsAsAResource) {
     const std::string dir = testing::TempDir() + "input_actions_resource";
     std::filesystem::create_directories(dir);

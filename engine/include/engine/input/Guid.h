@@ -20,7 +20,6 @@ struct Guid {
     static std::optional<Guid> Parse(std::string_view text);
 
     std::string ToString() const;
-    bool empty() const;
     friend bool operator==(const Guid&, const Guid&) = default;
 };
 

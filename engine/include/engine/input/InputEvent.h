@@ -74,13 +74,11 @@ struct InputEvent {
     std::string layout;
 };
 
-std::string_view InputEventTypeName(InputEventType type);
 std::optional<InputEventType> ParseInputEventType(std::string_view name);
 /// The control name of a button on the gamepad layout, e.g. "buttonSouth", "dpad/up".
 std::string_view GamepadButtonName(GamepadButton button);
 std::optional<GamepadButton> ParseGamepadButton(std::string_view name);
 /// "leftStickX", "leftStickY", "rightStickX", "rightStickY", "leftTrigger", "rightTrigger".
-std::string_view GamepadAxisName(GamepadAxis axis);
 std::optional<GamepadAxis> ParseGamepadAxis(std::string_view name);
 
 }  // namespace engine

@@ -13,7 +13,6 @@ struct Touch {
     Vector2 rawPosition;     ///< px where the finger first touched
     Vector2 deltaPosition;   ///< px moved since the previous frame
     float deltaTime = 0.0f;  ///< s covered by deltaPosition: the length of this frame
-    int tapCount = 1;
     TouchPhase phase = TouchPhase::Began;
 };
 

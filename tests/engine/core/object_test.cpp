@@ -62,6 +62,18 @@ TEST_F(ObjectTest, EventInvokesOverTheListAsItStoodWhenInvoked) {
     EXPECT_EQ(event.Count(), 2);
 }
 
+TEST_F(ObjectTest, AHandlerMayDestroyTheEventsOwner) {
+    struct Owner : Behaviour {
+        Event<> clicked;
+    };
+    auto* owner = GameObject::Create("button")->AddComponent<Owner>();
+    int later = 0;
+    owner->clicked.AddListener([&] { Object::DestroyImmediate(owner->gameObject()); });
+    owner->clicked.AddListener([&] { ++later; });
+    owner->clicked.Invoke();  // the sanitizer build catches a use after free here
+    EXPECT_EQ(later, 1);
+}
+
 TEST_F(ObjectTest, LookupsAreDepthFirstInChildOrderAndHonourInactive) {
     auto* root = GameObject::Create("root");
     auto* first = GameObject::Create("first", root->transform());

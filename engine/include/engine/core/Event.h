@@ -19,6 +19,20 @@ class Event {
   public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    /// A copy gets its own list with the same handlers.
+    Event(const Event& other) : state_(std::make_shared<State>()) {
+        state_->entries = other.state_->entries;
+    }
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            auto fresh = std::make_shared<State>();
+            fresh->entries = other.state_->entries;
+            state_ = std::move(fresh);
+        }
+        return *this;
+    }
+
     template <class T>
     void Add(T* owner, void (T::*method)(Args...)) {
         if (!owner) return;
@@ -27,7 +41,7 @@ class Event {
         e.life = LifeOf(owner);
         e.owned = true;
         e.key = KeyFor(owner, method);
-        entries_.push_back(std::move(e));
+        state_->entries.push_back(std::move(e));
     }
     template <class T>
     void Remove(T* owner, void (T::*method)(Args...)) {
@@ -38,7 +52,7 @@ class Event {
         Entry e;
         e.fn = std::make_shared<Handler>(function);
         e.key = KeyFor(function);
-        entries_.push_back(std::move(e));
+        state_->entries.push_back(std::move(e));
     }
     void Remove(void (*function)(Args...)) { RemoveKey(KeyFor(function)); }
 
@@ -46,7 +60,7 @@ class Event {
     void AddListener(Handler handler) {
         Entry e;
         e.fn = std::make_shared<Handler>(std::move(handler));
-        entries_.push_back(std::move(e));
+        state_->entries.push_back(std::move(e));
     }
     /// A handler that ends with its owner.
     void AddListener(const Object* owner, Handler handler) {
@@ -54,32 +68,35 @@ class Event {
         e.fn = std::make_shared<Handler>(std::move(handler));
         e.life = owner ? owner->lifeToken() : nullptr;
         e.owned = true;
-        entries_.push_back(std::move(e));
+        state_->entries.push_back(std::move(e));
     }
     void RemoveAllListeners() {
-        for (auto& e : entries_) e.removed = true;
-        Compact();
+        for (auto& e : state_->entries) e.removed = true;
+        Compact(*state_);
     }
 
     void Invoke(Args... args) {
-        ++depth_;
-        const size_t count = entries_.size();
+        // The list is held for the whole call: a handler may destroy the object that owns
+        // this event, or add and remove handlers, while it runs.
+        std::shared_ptr<State> state = state_;
+        ++state->depth;
+        const size_t count = state->entries.size();
         for (size_t i = 0; i < count; ++i) {
-            if (entries_[i].removed) continue;
-            if (entries_[i].owned && !(entries_[i].life && entries_[i].life->alive)) continue;
-            // Held by a copy: the handler may add or remove handlers while it runs.
-            std::shared_ptr<Handler> fn = entries_[i].fn;
+            const Entry& e = state->entries[i];
+            if (e.removed) continue;
+            if (e.owned && !(e.life && e.life->alive)) continue;
+            std::shared_ptr<Handler> fn = e.fn;
             (*fn)(args...);
         }
-        --depth_;
-        Compact();
+        --state->depth;
+        Compact(*state);
     }
     void operator()(Args... args) { Invoke(args...); }
 
     /// Live handlers: removed ones and those of destroyed owners do not count.
     int Count() const {
         int n = 0;
-        for (const auto& e : entries_)
+        for (const auto& e : state_->entries)
             if (!e.removed && (!e.owned || (e.life && e.life->alive))) ++n;
         return n;
     }
@@ -100,6 +117,10 @@ class Event {
         bool owned = false;
         bool removed = false;
         Key key;
+    };
+    struct State {
+        std::vector<Entry> entries;
+        int depth = 0;  ///< nested invocations; removals are swept when it returns to 0
     };
 
     template <class T>
@@ -128,23 +149,22 @@ class Event {
     }
     void RemoveKey(const Key& key) {
         // One at a time: the earliest matching subscription goes, like a delegate's -=.
-        for (auto& e : entries_) {
+        for (auto& e : state_->entries) {
             if (!e.removed && e.key == key && e.key.type != typeid(void)) {
                 e.removed = true;
                 break;
             }
         }
-        Compact();
+        Compact(*state_);
     }
-    void Compact() {
-        if (depth_ > 0) return;
-        std::erase_if(entries_, [](const Entry& e) {
+    static void Compact(State& state) {
+        if (state.depth > 0) return;
+        std::erase_if(state.entries, [](const Entry& e) {
             return e.removed || (e.owned && !(e.life && e.life->alive));
         });
     }
 
-    std::vector<Entry> entries_;
-    int depth_ = 0;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace engine

@@ -40,12 +40,18 @@ class ScriptedInputBackend : public InputBackend {
     void ConnectAccelerometer();
     void Accelerate(Vector3 g);
 
-    /// Schedules every event of a script: {"events": [{"time": s, "type": ..., ...}]}. The
-    /// fields by type: "key" (a key code name); "x", "y" (position, scroll or acceleration;
-    /// "z" too for acceleration); "button" (a mouse button index or a gamepad control name such
-    /// as "buttonSouth" or "dpad/up"); "finger"; "gamepad" (slot), "layout"; "axis" (such as
-    /// "leftStickX"), "value". Parsed strictly: on any fault nothing is scheduled and an error
-    /// line names the event; `what` names the script in it.
+    /// Schedules every event of a script: {"events": [{"time": s, "type": ..., ...}]}, time
+    /// counted from installation. Types and their fields:
+    ///   keyDown, keyUp: "key" (a key code name such as "W" or "LeftShift");
+    ///   mouseMove: "x", "y"; mouseDown, mouseUp: "button" 0..6, optional "x", "y";
+    ///   scroll: "x", "y" in notches (each optional);
+    ///   touchBegin, touchMove, touchEnd: "finger", "x", "y"; touchCancel: "finger";
+    ///   touchscreenConnect, accelerometerConnect: nothing; acceleration: "x", "y", "z" in g;
+    ///   gamepadConnect: optional "gamepad" slot and "layout"; gamepadDisconnect: "gamepad";
+    ///   gamepadButtonDown, gamepadButtonUp: "button" ("buttonSouth", "start", "dpad/up", ...);
+    ///   gamepadAxis: "axis" ("leftStickX", ..., "rightTrigger"), "value".
+    /// Positions are px from the bottom-left corner. Parsed strictly: on any fault nothing is
+    /// scheduled and an error line names the event; `what` names the script in it.
     bool LoadScript(std::string_view text, std::string_view what);
 
   private:

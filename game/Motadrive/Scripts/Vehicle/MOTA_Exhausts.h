@@ -1,0 +1,8 @@
+#pragma once
+#include "Motadrive/Scripts/Base/MOTA_Component.h"
+
+/// Holder of the vehicle's exhausts (an add-on).
+/// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
+class MOTA_Exhausts : public MOTA_Component {
+  public:
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "Motadrive/Scripts/Base/MOTA_Component.h"
+
+class MOTA_Light;
+
+/// The vehicle's light switches and lamp list.
+/// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
+class MOTA_Lights : public MOTA_Component {
+  public:
+    bool lowBeamHeadlights = false;
+    bool highBeamHeadlights = false;
+    bool indicatorsLeft = false;
+    bool indicatorsRight = false;
+    bool indicatorsAll = false;
+
+    void RegisterLight(MOTA_Light* newLight) {}
+    void Reload() {}
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+#include "Motadrive/Scripts/Base/MOTA_Component.h"
+
+/// Cuts fuel above a top speed set per gear (an add-on).
+/// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
+class MOTA_Limiter : public MOTA_Component {
+  public:
+    std::vector<float> limitSpeedAtGear;  ///< km/h per forward gear
+    bool limitingNow = false;
+
+    void Reload() { limitingNow = false; }
+};

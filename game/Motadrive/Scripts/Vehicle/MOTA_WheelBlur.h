@@ -1,0 +1,9 @@
+#pragma once
+#include "Motadrive/Scripts/Base/MOTA_Component.h"
+
+/// Blur of fast-turning wheels (an add-on).
+/// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
+class MOTA_WheelBlur : public MOTA_Component {
+  public:
+    void Reload() {}
+};

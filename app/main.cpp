@@ -11,8 +11,10 @@
 #include "engine/core/World.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Resources.h"
+#include "engine/input/ScriptedInputBackend.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessHost.h"
+#include "engine/services/ServiceScript.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ constexpr const char* kUsage =
     "  --frames N         stop after N frames\n"
     "  --data-dir DIR     where the player's progress is stored\n"
     "  --resources DIR    read assets from DIR before the built-in ones\n"
+    "  --services FILE    script the simulated ad, analytics and consent services\n"
+    "  --input-script F   play the timed input events of a JSON file\n"
     "  --seed N           seed the random numbers\n"
     "  --reachability R   network the game sees: none, carrier or lan (default lan)\n"
     "  --help             show this text\n";
@@ -31,6 +35,8 @@ struct Options {
     std::optional<long> frames;
     std::string dataDir;
     std::string resources;
+    std::string services;
+    std::string inputScript;
     std::optional<long> seed;
     std::optional<engine::NetworkReachability> reachability;
 };
@@ -72,6 +78,13 @@ bool Parse(int argc, char** argv, Options& out, bool& help) {
                 return false;
             }
             (arg == "--data-dir" ? out.dataDir : out.resources) = std::string(*v);
+        } else if (arg == "--services" || arg == "--input-script") {
+            auto v = value();
+            if (!v || v->empty()) {
+                std::fprintf(stderr, "busgame: %s needs a file\n", std::string(arg).c_str());
+                return false;
+            }
+            (arg == "--services" ? out.services : out.inputScript) = std::string(*v);
         } else if (arg == "--reachability") {
             auto v = value();
             out.reachability = v ? engine::ParseNetworkReachability(*v) : std::nullopt;
@@ -108,6 +121,14 @@ int main(int argc, char** argv) {
     if (options.reachability) engine::Application::SetInternetReachability(*options.reachability);
 
     engine::World world;
+    if (!options.services.empty() && !engine::Services::LoadScriptFile(options.services)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!options.inputScript.empty() && !engine::LoadInputScript(world, options.inputScript)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     scenes::RegisterGameScenes();
     engine::SceneManager::LoadScene(0);
     if (!options.frames) engine::Debug::Log("Running headless; stop with Ctrl+C");

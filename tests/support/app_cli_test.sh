@@ -25,6 +25,14 @@ expect 2 --frames three
 expect 2 --data-dir
 expect 2 --reachability
 expect 2 --reachability wifi
+expect 2 --services
+expect 2 --headless --frames 1 --data-dir "$data/prefs" --services "$data/missing.json"
+echo '{"interstitial": {' >"$data/bad.json"
+expect 2 --headless --frames 1 --data-dir "$data/prefs" --services "$data/bad.json"
+echo '{}' >"$data/services.json"
+expect 0 --headless --frames 3 --data-dir "$data/prefs" --services "$data/services.json"
+expect 2 --input-script
+expect 2 --headless --frames 1 --data-dir "$data/prefs" --input-script "$data/missing.json"
 expect 0 --help
 grep -q -- "--reachability" "$data/out" || { echo "FAIL: --help shows no usage"; failures=$((failures + 1)); }
 expect 0 --headless --frames 3 --data-dir "$data/prefs"

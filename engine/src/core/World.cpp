@@ -84,17 +84,17 @@ void World::Frame(float realDelta) {
     LoadPendingScene();
     RunStarts();
     RunFixedSteps();
-    for (auto& s : systems_) s->Input();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();
     MainThreadQueue::Default().Drain();
     RunHook(updates_, &Behaviour::Update);
     RunInvokes();
     ResumeRoutines(WaitKind::NextFrame);
-    for (auto& s : systems_) s->Animate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate();
     RunHook(lateUpdates_, &Behaviour::LateUpdate);
-    for (auto& s : systems_) s->Render();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     ResumeRoutines(WaitKind::EndOfFrame);
     RunDestroys();
-    for (auto& s : systems_) s->EndOfFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
     g_current = saved;
 }
 
@@ -137,7 +137,7 @@ void World::RunFixedSteps() {
         clock_.deltaTime = step;
         RunHook(fixedUpdates_, &Behaviour::FixedUpdate);
         ResumeRoutines(WaitKind::FixedUpdate);
-        for (auto& s : systems_) s->FixedStep(step);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(step);
         clock_.inFixedStep = false;
         clock_.deltaTime = frameDelta;
     }

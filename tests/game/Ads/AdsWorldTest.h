@@ -82,7 +82,8 @@ class AdsWorldTest : public testing_support::WorldTest {
         }
         return OnScreen() == format;
     }
-    /// Frames until nothing is on screen, at most `seconds` of unscaled time.
+    /// Frames until nothing is on screen, at most `seconds` of unscaled time. Content that was
+    /// asked for but has not opened yet does not count: wait for it with RunUntilOnScreen.
     bool RunUntilScreenFree(float seconds = 5.0f) {
         const float end = engine::Time::unscaledTime() + seconds;
         while (engine::Time::unscaledTime() < end && !OnScreen().empty()) world.Frame();

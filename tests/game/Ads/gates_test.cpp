@@ -237,4 +237,16 @@ TEST_F(AdsGateTest, RewardedRequestsTestOnlyTheStart) {
     }
 }
 
+TEST_F(AdsGateTest, TheUncalledMediumLoadMarksTheServiceStartedInEveryCase) {
+    for (bool removed : {false, true}) {
+        SCOPED_TRACE(removed);
+        FreshBanners();
+        Apply({removed, false, true, true, true});
+        ads->BannerMediumLoadAd();
+        EXPECT_TRUE(ads->isAdsManagerInitialized);
+        // Its load tests the start before the flag is set, so this first call loads nothing.
+        EXPECT_EQ(ads->_BannerMediumView, nullptr);
+    }
+}
+
 }  // namespace

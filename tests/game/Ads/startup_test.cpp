@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "AdsData/AdPurchaseStatus.h"
 #include "AdsTest.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/Analytics.h"
@@ -306,6 +307,32 @@ TEST_F(AdsTest, AServiceDestroyedDuringStartUpIsNotCalledBack) {
     world.RunFor(3.0f);
     EXPECT_EQ(Count("Adapter: SimulatedNetwork is initialized."), 0);
     EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(AdsTest, RemovedAdsAtStartLoadOnlyTheRewardedFormats) {
+    AdPurchaseStatus::SetAdsStatus(1);
+    StartUp();
+    EXPECT_TRUE(ads->isAdsManagerInitialized);
+    EXPECT_EQ(ads->_BannerMediumView, nullptr);
+    EXPECT_EQ(ads->_interstitialAd, nullptr);
+    EXPECT_EQ(appOpen->appOpenAd, nullptr);
+    EXPECT_NE(ads->_RAD, nullptr);
+    EXPECT_NE(ads->_RIAD, nullptr);
+}
+
+TEST_F(AdsTest, AutoFetchReportsUpdatesWithoutChangingTheSwitches) {
+    script.remoteConfig.updates = {{1.0f, {{kAdsKey, false}, {kLeftKey, false}}, std::nullopt},
+                                   {2.0f, {}, std::string("stream closed")}};
+    StartUp();
+    ads->EnableAutoFetch();
+    world.RunFor(3.0f);
+    EXPECT_EQ(Count("Enabling auto-fetch:"), 1);
+    EXPECT_EQ(Count("Auto-fetch has received a new config. Updated keys: ads_on, left_on"), 1);
+    EXPECT_EQ(Count("Remote data loaded and ready (last fetch time 2024-05-01 12:00:00)."), 2);
+    EXPECT_EQ(Count("Error occurred while listening: stream closed"), 1);
+    EXPECT_TRUE(ads->AdsController);
+    EXPECT_TRUE(ads->LeftBannerController);
+    EXPECT_FALSE(RemoteConfig::GetValue(kAdsKey).booleanValue());  // activated, not read again
 }
 
 }  // namespace

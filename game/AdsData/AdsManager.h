@@ -62,7 +62,7 @@ class AdsManager : public engine::Behaviour,
     engine::Ref<engine::GameObject> loading;  ///< the pre-interstitial overlay; required
     int a = 0;  ///< the next ShowBothRADs format: 0 the rewarded ad, 1 the rewarded interstitial
 
-    // The design's statics; they hold for one run (one world).
+    // Statics of the service: they hold for one run, which is one world.
     static bool isAnalyticsReady();
     static RewardAfterAd& notifyReward();
     static FuncAfterInterstitial& notifyInterstitial();

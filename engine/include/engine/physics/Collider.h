@@ -6,10 +6,10 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
-class PhysicsWorld;
 class Rigidbody;
 namespace detail {
 struct ColliderState;
@@ -58,6 +58,7 @@ class Collider : public Behaviour {
 
   private:
     friend class PhysicsWorld;
+    friend struct PhysicsWorld::Impl;
     bool isTrigger_ = false;
     std::shared_ptr<PhysicMaterial> sharedMaterial_;
     LayerMask excludeLayers_;

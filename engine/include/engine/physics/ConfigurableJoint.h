@@ -5,10 +5,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
-class PhysicsWorld;
 class Rigidbody;
 namespace detail {
 struct JointState;
@@ -98,6 +98,7 @@ class ConfigurableJoint : public Behaviour {
 
   private:
     friend class PhysicsWorld;
+    friend struct PhysicsWorld::Impl;
     std::unique_ptr<detail::JointState> state_;
     PhysicsWorld* world_ = nullptr;
 };

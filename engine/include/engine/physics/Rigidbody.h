@@ -4,10 +4,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
-class PhysicsWorld;
 namespace detail {
 struct BodyState;
 }
@@ -139,7 +139,12 @@ class Rigidbody : public Behaviour {
 
   private:
     friend class PhysicsWorld;
+    friend struct PhysicsWorld::Impl;
     bool Simulated() const;
+    /// Applies structure changes waiting for the next step, so mass properties read current.
+    void Refresh() const;
+    /// The transform was moved since the last step: reads follow it until the step pushes it.
+    bool PosePending() const;
     bool CheckFinite(const Vector3& v, const char* what) const;
 
     float mass_ = 1.0f;

@@ -105,6 +105,7 @@ class WheelCollider : public Collider {
 
   private:
     friend struct detail::WheelStepper;
+    friend struct PhysicsWorld::Impl;
     struct Substeps {
         float speedThreshold = 5.0f;  ///< m/s
         int below = 5;
@@ -115,6 +116,7 @@ class WheelCollider : public Collider {
     float spin_ = 0.0f;         ///< rad turned, for the world pose
     float compression_ = 0.0f;  ///< m of travel used
     bool grounded_ = false;
+    bool reportedBadInput_ = false;
     float sprungMass_ = 0.0f;
     WheelHit hit_;
 };

@@ -1,0 +1,200 @@
+#include "ContactTracker.h"
+
+#include <algorithm>
+
+#include "PhysicsImpl.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::detail {
+
+namespace {
+
+Rigidbody* SimulatedBodyOf(const Collider* c) {
+    const ColliderState* s = c->state();
+    return s && s->registered ? s->body : nullptr;
+}
+
+Vector3 PreStepVelocity(const Collider* c) {
+    Rigidbody* rb = SimulatedBodyOf(c);
+    return rb && rb->state() ? rb->state()->preStepVelocity : Vector3::zero();
+}
+
+template <class Fn>
+void ForEachReceiver(GameObject* go, Fn&& fn) {
+    Ref<GameObject> guard(go);
+    // Index walk: a handler may add components while we go.
+    for (std::size_t i = 0; guard && i < go->components().size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+        if (b && b->isActiveAndEnabled()) fn(b);
+    }
+}
+
+}  // namespace
+
+void ContactTracker::Begin() {
+    freshCount_ = 0;
+    freshIndex_.clear();
+}
+
+ContactTracker::Pair& ContactTracker::FreshPair(Collider* a, Collider* b, bool trigger) {
+    const std::uint64_t key = PhysicsWorld::Impl::PairKey(a, b);
+    auto it = freshIndex_.find(key);
+    if (it != freshIndex_.end()) return fresh_[it->second];
+    if (freshCount_ == fresh_.size()) fresh_.emplace_back();
+    Pair& p = fresh_[freshCount_];
+    freshIndex_.emplace(key, freshCount_);
+    ++freshCount_;
+    p.key = key;
+    p.a = a;
+    p.b = b;
+    p.trigger = trigger;
+    p.dead = false;
+    p.impulseOnA = Vector3::zero();
+    p.contacts.clear();
+    return p;
+}
+
+void ContactTracker::AddContact(Collider* a, Collider* b, bool trigger, const Vector3& point,
+                                const Vector3& normalTowardA, float separation,
+                                const Vector3& impulseOnA) {
+    if (a->GetInstanceID() > b->GetInstanceID()) {
+        AddContact(b, a, trigger, point, -normalTowardA, separation, -impulseOnA);
+        return;
+    }
+    Pair& p = FreshPair(a, b, trigger);
+    p.impulseOnA += impulseOnA;
+    if (!trigger) p.contacts.push_back({point, normalTowardA, separation});
+}
+
+void ContactTracker::Deliver() {
+    std::sort(fresh_.begin(), fresh_.begin() + static_cast<std::ptrdiff_t>(freshCount_),
+              [](const Pair& x, const Pair& y) { return x.key < y.key; });
+
+    // Pairs that stopped touching; tracked_ and fresh_ are both sorted.
+    exits_.clear();
+    std::size_t f = 0;
+    for (Pair& old : tracked_) {
+        while (f < freshCount_ && fresh_[f].key < old.key) ++f;
+        const bool still = f < freshCount_ && fresh_[f].key == old.key;
+        if (!still && !old.dead) exits_.push_back(std::move(old));
+    }
+    // What is new this step is told by whether the key was tracked.
+    std::vector<bool>& entered = enteredScratch_;
+    entered.assign(freshCount_, true);
+    std::size_t t = 0;
+    for (std::size_t i = 0; i < freshCount_; ++i) {
+        while (t < tracked_.size() && tracked_[t].key < fresh_[i].key) ++t;
+        if (t < tracked_.size() && tracked_[t].key == fresh_[i].key && !tracked_[t].dead)
+            entered[i] = false;
+    }
+    // The fresh pairs become the tracked ones; the old buffers are reused next step.
+    tracked_.swap(fresh_);
+    const std::size_t count = freshCount_;
+    fresh_.resize(std::max(fresh_.size(), tracked_.size()));
+    tracked_.resize(count);
+    freshCount_ = 0;
+    freshIndex_.clear();
+
+    delivering_ = true;
+    for (const Pair& p : exits_) Send(p, Kind::Exit, scratch_);
+    for (std::size_t i = 0; i < tracked_.size(); ++i) {
+        if (tracked_[i].dead) continue;
+        Send(tracked_[i], entered[i] ? Kind::Enter : Kind::Stay, scratch_);
+    }
+    delivering_ = false;
+    tracked_.erase(
+        std::remove_if(tracked_.begin(), tracked_.end(), [](const Pair& p) { return p.dead; }),
+        tracked_.end());
+    exits_.clear();
+}
+
+void ContactTracker::Send(const Pair& pair, Kind kind, Collision& scratch) {
+    Collider* a = pair.a.get();
+    Collider* b = pair.b.get();
+    if (!a || !b) return;
+    SendSide(a, b, pair, true, kind, scratch);
+    if (pair.dead || !pair.a || !pair.b) return;
+    SendSide(b, a, pair, false, kind, scratch);
+}
+
+void ContactTracker::SendSide(Collider* self, Collider* other, const Pair& pair, bool selfIsA,
+                              Kind kind, Collision& scratch) {
+    GameObject* own = self->gameObject();
+    Rigidbody* body = SimulatedBodyOf(self);
+    GameObject* bodyObject = body ? body->gameObject() : nullptr;
+    Ref<Collider> otherRef(other);
+    Ref<Collider> selfRef(self);
+
+    if (!pair.trigger) {
+        Rigidbody* otherBody = SimulatedBodyOf(other);
+        scratch.collider = other;
+        scratch.gameObject = other->gameObject();
+        scratch.rigidbody = otherBody;
+        scratch.transform = otherBody ? otherBody->transform() : other->transform();
+        scratch.relativeVelocity = PreStepVelocity(other) - PreStepVelocity(self);
+        scratch.impulse = kind == Kind::Exit ? Vector3::zero()
+                          : selfIsA          ? pair.impulseOnA
+                                             : -pair.impulseOnA;
+        scratch.contacts.clear();
+        if (kind != Kind::Exit) {
+            for (const RawContact& rc : pair.contacts)
+                scratch.contacts.push_back(
+                    {rc.point, selfIsA ? rc.normal : -rc.normal, rc.separation, self, other});
+        }
+    }
+
+    auto call = [&](Behaviour* b) {
+        if (!otherRef || !selfRef) return;
+        if (pair.trigger) {
+            if (kind == Kind::Enter)
+                b->OnTriggerEnter(other);
+            else if (kind == Kind::Stay)
+                b->OnTriggerStay(other);
+            else
+                b->OnTriggerExit(other);
+        } else {
+            if (kind == Kind::Enter)
+                b->OnCollisionEnter(scratch);
+            else if (kind == Kind::Stay)
+                b->OnCollisionStay(scratch);
+            else
+                b->OnCollisionExit(scratch);
+        }
+    };
+    Ref<GameObject> bodyRef(bodyObject);
+    if (own && own->activeInHierarchy()) ForEachReceiver(own, call);
+    if (bodyRef && bodyRef.get() != own && bodyRef->activeInHierarchy())
+        ForEachReceiver(bodyRef.get(), call);
+}
+
+void ContactTracker::Remove(Collider* c) {
+    // Pairs of this step that have not been compared yet simply vanish.
+    for (std::size_t i = 0; i < freshCount_; ++i)
+        if (fresh_[i].a == c || fresh_[i].b == c) fresh_[i].dead = true;
+
+    std::vector<Pair> ending;
+    for (Pair& p : tracked_) {
+        if (p.dead || (p.a.get() != c && p.b.get() != c)) continue;
+        p.dead = true;
+        ending.push_back(p);
+    }
+    if (!delivering_) {
+        tracked_.erase(
+            std::remove_if(tracked_.begin(), tracked_.end(), [](const Pair& p) { return p.dead; }),
+            tracked_.end());
+    }
+    Collision local;
+    for (const Pair& p : ending) Send(p, Kind::Exit, local);
+}
+
+void ContactTracker::Clear() {
+    tracked_.clear();
+    fresh_.clear();
+    freshCount_ = 0;
+    freshIndex_.clear();
+    exits_.clear();
+}
+
+}  // namespace engine::detail

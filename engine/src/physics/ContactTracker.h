@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/Collision.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace engine::detail {
+
+/// Turns the touching collider pairs of each step into Enter, Stay and Exit messages. Pairs are
+/// keyed by the two colliders' instance ids (lower first), so message order is the same in
+/// every run.
+class ContactTracker {
+  public:
+    struct RawContact {
+        Vector3 point;
+        Vector3 normal;  ///< from the higher-id collider toward the lower-id one
+        float separation = 0.0f;
+    };
+
+    /// Starts collecting the pairs of a step.
+    void Begin();
+    /// A contact between two colliders; `normalTowardA` points from b toward a and
+    /// `impulseOnA` is what the solver applied to a's side.
+    void AddContact(Collider* a, Collider* b, bool trigger, const Vector3& point,
+                    const Vector3& normalTowardA, float separation, const Vector3& impulseOnA);
+    /// Compares with the previous step and delivers the messages.
+    void Deliver();
+    /// A collider left the simulation: its pairs end now, with Exit messages to both sides.
+    void Remove(Collider* c);
+    /// Forgets every pair without messages (world teardown).
+    void Clear();
+
+  private:
+    struct Pair {
+        std::uint64_t key = 0;
+        Ref<Collider> a, b;  ///< a has the lower instance id
+        bool trigger = false;
+        bool dead = false;
+        Vector3 impulseOnA;
+        std::vector<RawContact> contacts;
+    };
+    enum class Kind { Enter, Stay, Exit };
+
+    Pair& FreshPair(Collider* a, Collider* b, bool trigger);
+    void Send(const Pair& pair, Kind kind, Collision& scratch);
+    void SendSide(Collider* self, Collider* other, const Pair& pair, bool selfIsA, Kind kind,
+                  Collision& scratch);
+
+    std::vector<Pair> tracked_;  ///< touching as of the last delivery, sorted by key
+    std::vector<Pair> fresh_;    ///< this step's, first freshCount_ used
+    std::size_t freshCount_ = 0;
+    std::unordered_map<std::uint64_t, std::size_t> freshIndex_;
+    std::vector<Pair> exits_;
+    std::vector<bool> enteredScratch_;
+    bool delivering_ = false;
+    Collision scratch_;
+};
+
+}  // namespace engine::detail

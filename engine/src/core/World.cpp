@@ -474,7 +474,9 @@ void World::SetRootScene(GameObject* go, Scene* scene) {
     assign(assign, go);
 }
 
-void World::SendApplicationPause(bool paused) {
+template <class Fn>
+void World::SendToAwokenBehaviours(Fn&& send) {
+    // Collected first: a message may create or destroy objects.
     std::vector<Ref<Behaviour>> targets;
     ForEachObject(false, [&](GameObject* go) {
         for (const auto& c : go->components())
@@ -483,31 +485,19 @@ void World::SendApplicationPause(bool paused) {
         return true;
     });
     for (auto& b : targets)
-        if (b) b->OnApplicationPause(paused);
+        if (b) send(*b);
+}
+
+void World::SendApplicationPause(bool paused) {
+    SendToAwokenBehaviours([paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void World::SendApplicationFocus(bool focused) {
-    std::vector<Ref<Behaviour>> targets;
-    ForEachObject(false, [&](GameObject* go) {
-        for (const auto& c : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_)
-                targets.emplace_back(b);
-        return true;
-    });
-    for (auto& b : targets)
-        if (b) b->OnApplicationFocus(focused);
+    SendToAwokenBehaviours([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
 }
 
 void World::SendApplicationQuit() {
-    std::vector<Ref<Behaviour>> targets;
-    ForEachObject(false, [&](GameObject* go) {
-        for (const auto& c : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_)
-                targets.emplace_back(b);
-        return true;
-    });
-    for (auto& b : targets)
-        if (b) b->OnApplicationQuit();
+    SendToAwokenBehaviours([](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 // ---------------------------------------------------------------- routines

@@ -157,6 +157,8 @@ class World {
         double due;
     };
 
+    template <class Fn>
+    void SendToAwokenBehaviours(Fn&& send);
     void RunStarts();
     void RunFixedSteps();
     void RunHook(HookList& list, void (Behaviour::*hook)());

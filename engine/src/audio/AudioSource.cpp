@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -79,7 +80,7 @@ void AudioSource::StartVoice(Voice& voice) {
     AudioSystem* system = System();
     if (!system) return;
     voice.id = system->NewVoiceId();
-    voice.fresh = true;
+    voice.startFrame = Time::frameCount();
     AudioVoice state;
     Describe(voice, state);
     system->backend().StartVoice(state);
@@ -205,10 +206,7 @@ void AudioSource::Describe(const Voice& voice, AudioVoice& out) const {
 }
 
 bool AudioSource::Step(Voice& voice, float seconds, bool loops) {
-    if (voice.fresh) {
-        voice.fresh = false;
-        return true;
-    }
+    if (voice.startFrame == Time::frameCount()) return true;
     const double length = voice.clip ? voice.clip->length() : 0.0;
     if (length <= 0.0) return false;
     voice.time += static_cast<double>(seconds) * pitch_;

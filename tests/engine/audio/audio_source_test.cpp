@@ -256,6 +256,7 @@ TEST_F(AudioSourceTest, MixerGroupsMultiplyDownTheChain) {
     master->parent = sfx;  // a loop is refused, not followed forever
     EXPECT_EQ(sfx->EffectiveVolume(), 0.0f);
     EXPECT_EQ(log.Errors(), 1);
+    master->parent.reset();  // the loop would keep both groups alive
 }
 
 TEST_F(AudioSourceTest, BackendSeesGainPitchAndFilters) {

@@ -96,7 +96,7 @@ class AudioSource : public Behaviour {
         double time = 0.0;  ///< s; double so a clip ends on the frame its length is reached
         float scale = 1.0f;
         int id = 0;
-        bool fresh = true;  ///< started this frame: it advances from the next one
+        int startFrame = 0;  ///< started in this frame: it advances from the next one
     };
     AudioSystem* System();
     bool CanPlay(const char* what);

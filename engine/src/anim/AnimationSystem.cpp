@@ -1,0 +1,120 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParentConstraint.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+// The system of the last world asked, so the tween statics cost no map search.
+World* g_cachedWorld = nullptr;
+AnimationSystem* g_cachedSystem = nullptr;
+
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T* item) {
+    for (const auto& r : list)
+        if (r.get() == item) return;
+    list.emplace_back(item);
+}
+
+template <class T>
+void RemoveItem(std::vector<Ref<T>>& list, T* item) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [item](const Ref<T>& r) { return !r || r.get() == item; }),
+               list.end());
+}
+
+}  // namespace
+
+AnimationSystem::AnimationSystem(World& world) {
+    g_cachedWorld = &world;
+    g_cachedSystem = this;
+}
+
+AnimationSystem::~AnimationSystem() {
+    if (g_cachedSystem == this) {
+        g_cachedSystem = nullptr;
+        g_cachedWorld = nullptr;
+    }
+}
+
+AnimationSystem* AnimationSystem::Current() {
+    World* world = World::Current();
+    if (!world) return nullptr;
+    if (world == g_cachedWorld && g_cachedSystem) return g_cachedSystem;
+    AnimationSystem* system = world->FindSystem<AnimationSystem>();
+    if (system) {
+        g_cachedWorld = world;
+        g_cachedSystem = system;
+    }
+    return system;
+}
+
+void AnimationSystem::Add(Animator* animator) {
+    AddOnce(animators_, animator);
+}
+void AnimationSystem::Remove(Animator* animator) {
+    RemoveItem(animators_, animator);
+}
+void AnimationSystem::Add(ParentConstraint* constraint) {
+    AddOnce(constraints_, constraint);
+}
+void AnimationSystem::Remove(ParentConstraint* constraint) {
+    RemoveItem(constraints_, constraint);
+}
+
+void AnimationSystem::Add(std::shared_ptr<Tween> tween) {
+    if (!tween) return;
+    (walking_ ? added_ : tweens_).push_back(std::move(tween));
+}
+
+int AnimationSystem::tweenCount() const {
+    int count = 0;
+    for (const auto& t : tweens_) count += t->IsActive() ? 1 : 0;
+    for (const auto& t : added_) count += t->IsActive() ? 1 : 0;
+    return count;
+}
+
+int AnimationSystem::KillTweens(const void* target, bool complete) {
+    int killed = 0;
+    for (auto* list : {&tweens_, &added_}) {
+        // By index: killing runs handlers, which may start tweens.
+        for (size_t i = 0; i < list->size(); ++i) {
+            std::shared_ptr<Tween> t = (*list)[i];
+            if (t->target() != target || !t->IsActive()) continue;
+            t->Kill(complete);
+            ++killed;
+        }
+    }
+    return killed;
+}
+
+void AnimationSystem::Animate() {
+    const float scaled = Time::deltaTime();
+    const float unscaled = Time::unscaledDeltaTime();
+
+    // Indexed: an animation event may enable or disable animators.
+    for (size_t i = 0; i < animators_.size(); ++i)
+        if (Animator* a = animators_[i].get()) a->Advance(scaled, unscaled);
+
+    walking_ = true;
+    // Nothing leaves the list while it is walked; tweens made meanwhile wait in added_.
+    for (size_t i = 0; i < tweens_.size(); ++i) tweens_[i]->Advance(scaled, unscaled);
+    walking_ = false;
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                                 [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); }),
+                  tweens_.end());
+    for (auto& t : added_)
+        if (t->IsActive()) tweens_.push_back(std::move(t));
+    added_.clear();
+
+    for (size_t i = 0; i < constraints_.size(); ++i)
+        if (ParentConstraint* c = constraints_[i].get()) c->Evaluate();
+}
+
+}  // namespace engine

@@ -52,73 +52,152 @@ int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
     return info->m_shapePart == -1 ? info->m_triangleIndex : -2;
 }
 
-struct ClosestRayCallback : btCollisionWorld::RayResultCallback {
-    ClosestRayCallback(const QueryFilter& f, const btVector3& a, const btVector3& b)
-        : filter(f), from(a), to(b) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.AcceptObject(static_cast<btCollisionObject*>(proxy->m_clientObject));
+// Walks the broadphase along a ray and tests each candidate collider: boxes and spheres
+// exactly, other shapes through Bullet's single-shape ray test. `onHit(collider, fraction,
+// normal)` returns the fraction beyond which later hits are of no interest.
+template <class OnHit>
+class RayTracer : public btBroadphaseRayCallback {
+  public:
+    RayTracer(const QueryFilter& filter, const btVector3& from, const btVector3& to, OnHit& onHit)
+        : filter_(filter), from_(from), to_(to), onHit_(onHit) {
+        const btVector3 d = to - from;
+        length_ = d.length();
+        const btVector3 dir = d / length_;
+        m_rayDirectionInverse.setValue(dir.x() == 0 ? BT_LARGE_FLOAT : 1 / dir.x(),
+                                       dir.y() == 0 ? BT_LARGE_FLOAT : 1 / dir.y(),
+                                       dir.z() == 0 ? BT_LARGE_FLOAT : 1 / dir.z());
+        m_signs[0] = m_rayDirectionInverse.x() < 0;
+        m_signs[1] = m_rayDirectionInverse.y() < 0;
+        m_signs[2] = m_rayDirectionInverse.z() < 0;
+        m_lambda_max = length_;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        Collider* c =
-            PhysicsWorld::Impl::ColliderOf(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
-        if (!filter.Accept(c) || r.m_hitFraction > m_closestHitFraction)
-            return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        result.fraction = r.m_hitFraction;
-        result.normal = normalInWorld ? r.m_hitNormalLocal
-                                      : r.m_collisionObject->getWorldTransform().getBasis() *
-                                            r.m_hitNormalLocal;
-        result.point = from.lerp(to, r.m_hitFraction);
-        result.collider = c;
-        return r.m_hitFraction;
+
+    void Run(btBroadphaseInterface& broadphase) { broadphase.rayTest(from_, to_, *this); }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (limit_ <= 0.0f) return false;
+        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!filter_.AcceptObject(obj)) return true;
+        const Host* h = PhysicsWorld::Impl::HostOf(obj);
+        if (h->collider) {
+            TestShape(obj, h->collider->owner, obj->getCollisionShape(), obj->getWorldTransform());
+            return true;
+        }
+        const auto* compound = static_cast<const btCompoundShape*>(obj->getCollisionShape());
+        const auto& list = h->body->colliders;
+        for (int i = 0; i < compound->getNumChildShapes() && i < static_cast<int>(list.size());
+             ++i) {
+            if (!filter_.Accept(list[i])) continue;
+            const btTransform world = obj->getWorldTransform() * compound->getChildTransform(i);
+            btVector3 lo, hi;
+            compound->getChildShape(i)->getAabb(world, lo, hi);
+            btScalar param = 1;
+            btVector3 n;
+            if (!btRayAabb(from_, from_ + (to_ - from_) * limit_, lo, hi, param, n) &&
+                !TestAabbAgainstAabb2(from_, from_, lo, hi))
+                continue;
+            TestShape(obj, list[i], compound->getChildShape(i), world);
+        }
+        return true;
     }
-    const QueryFilter& filter;
-    btVector3 from, to;
-    RayResult result;
+
+  private:
+    void Report(Collider* c, float fraction, const btVector3& normal) {
+        if (fraction < 0.0f || fraction > limit_) return;
+        limit_ = onHit_(c, fraction, normal);
+        m_lambda_max = limit_ * length_;
+    }
+
+    void TestShape(btCollisionObject* obj, Collider* c, const btCollisionShape* shape,
+                   const btTransform& world) {
+        const int type = shape->getShapeType();
+        if (type == BOX_SHAPE_PROXYTYPE) {
+            TestBox(c, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), world);
+        } else if (type == SPHERE_SHAPE_PROXYTYPE) {
+            TestSphere(c, static_cast<const btSphereShape*>(shape)->getRadius(), world.getOrigin());
+        } else {
+            struct Single : btCollisionWorld::RayResultCallback {
+                btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
+                                         bool normalInWorld) override {
+                    m_closestHitFraction = r.m_hitFraction;
+                    normal = normalInWorld ? r.m_hitNormalLocal
+                                           : r.m_collisionObject->getWorldTransform().getBasis() *
+                                                 r.m_hitNormalLocal;
+                    hit = true;
+                    return r.m_hitFraction;
+                }
+                btVector3 normal{0, 1, 0};
+                bool hit = false;
+            } single;
+            single.m_closestHitFraction = limit_;
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
+                                            btTransform(btQuaternion::getIdentity(), to_), obj,
+                                            shape, world, single);
+            if (single.hit) Report(c, single.m_closestHitFraction, single.normal.normalized());
+        }
+    }
+
+    // Slabs in the box's frame; a ray starting inside the box does not hit it.
+    void TestBox(Collider* c, const btVector3& half, const btTransform& world) {
+        const btTransform inv = world.inverse();
+        const btVector3 o = inv * from_;
+        const btVector3 d = inv.getBasis() * (to_ - from_);
+        float enter = -1e30f, exit = 1e30f;
+        int axis = -1;
+        float sign = 1.0f;
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(d[i]) < 1e-12f) {
+                if (o[i] < -half[i] || o[i] > half[i]) return;
+                continue;
+            }
+            float t0 = (-half[i] - o[i]) / d[i];
+            float t1 = (half[i] - o[i]) / d[i];
+            float s = -1.0f;
+            if (t0 > t1) {
+                std::swap(t0, t1);
+                s = 1.0f;
+            }
+            if (t0 > enter) {
+                enter = t0;
+                axis = i;
+                sign = s;
+            }
+            exit = std::min(exit, t1);
+            if (enter > exit) return;
+        }
+        if (axis < 0 || enter < 0.0f || enter > 1.0f) return;
+        btVector3 local(0, 0, 0);
+        local[axis] = sign;
+        Report(c, enter, world.getBasis() * local);
+    }
+
+    void TestSphere(Collider* c, float radius, const btVector3& center) {
+        const btVector3 d = to_ - from_;
+        const btVector3 m = from_ - center;
+        const float a = d.length2();
+        const float b = m.dot(d);
+        const float k = m.length2() - radius * radius;
+        if (k <= 0.0f) return;  // starts inside
+        const float disc = b * b - a * k;
+        if (disc < 0.0f) return;
+        const float t = (-b - std::sqrt(disc)) / a;
+        if (t < 0.0f || t > 1.0f) return;
+        Report(c, t, (m + d * t).normalized());
+    }
+
+    const QueryFilter& filter_;
+    btVector3 from_, to_;
+    OnHit& onHit_;
+    float length_ = 0.0f;
+    float limit_ = 1.0f;
 };
 
-struct AllRaysCallback : btCollisionWorld::RayResultCallback {
-    AllRaysCallback(const QueryFilter& f, const btVector3& a, const btVector3& b, float len,
-                    std::vector<RaycastHit>& out)
-        : filter(f), from(a), to(b), length(len), hits(out) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.AcceptObject(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        Collider* c =
-            PhysicsWorld::Impl::ColliderOf(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
-        if (!filter.Accept(c)) return m_closestHitFraction;
-        m_collisionObject = r.m_collisionObject;
-        const float distance = r.m_hitFraction * length;
-        // One hit per collider, its nearest.
-        for (RaycastHit& h : hits) {
-            if (h.collider.get() != c) continue;
-            if (distance < h.distance) Fill(h, r, normalInWorld, c, distance);
-            return m_closestHitFraction;
-        }
-        hits.emplace_back();
-        Fill(hits.back(), r, normalInWorld, c, distance);
-        return m_closestHitFraction;
-    }
-    void Fill(RaycastHit& h, const btCollisionWorld::LocalRayResult& r, bool normalInWorld,
-              Collider* c, float distance) const {
-        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                          : r.m_collisionObject->getWorldTransform().getBasis() *
-                                                r.m_hitNormalLocal;
-        h.point = FromBt(from.lerp(to, r.m_hitFraction));
-        h.normal = FromBt(n.normalized());
-        h.distance = distance;
-        h.collider = c;
-        Rigidbody* rb = c->state()->body;
-        h.rigidbody = rb;
-        h.transform = rb ? rb->transform() : c->transform();
-    }
-    const QueryFilter& filter;
-    btVector3 from, to;
-    float length;
-    std::vector<RaycastHit>& hits;
-};
+template <class OnHit>
+void TraceRay(const PhysicsWorld::Impl& world, const btVector3& from, const btVector3& to,
+              const QueryFilter& filter, OnHit& onHit) {
+    RayTracer<OnHit> tracer(filter, from, to, onHit);
+    tracer.Run(*world.broadphase);
+}
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     explicit SweepCallback(const QueryFilter& f) : filter(f) {}
@@ -201,10 +280,17 @@ namespace detail {
 
 bool ClosestRay(const PhysicsWorld::Impl& world, const btVector3& from, const btVector3& to,
                 const QueryFilter& filter, RayResult& out) {
-    ClosestRayCallback cb(filter, from, to);
-    world.dynamics->rayTest(from, to, cb);
-    if (!cb.result.collider) return false;
-    out = cb.result;
+    RayResult best;
+    auto onHit = [&](Collider* c, float fraction, const btVector3& normal) {
+        best.fraction = fraction;
+        best.normal = normal;
+        best.collider = c;
+        return fraction;
+    };
+    TraceRay(world, from, to, filter, onHit);
+    if (!best.collider) return false;
+    best.point = from.lerp(to, best.fraction);
+    out = best;
     return true;
 }
 
@@ -263,8 +349,23 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
     const float length = UsefulLength(*impl_, from, maxDistance);
     if (length <= 0.0f) return 0;
     const QueryFilter filter = MakeFilter(*this, *impl_, mask, triggers);
-    AllRaysCallback cb(filter, from, from + dir * length, length, hits);
-    impl_->dynamics->rayTest(from, from + dir * length, cb);
+    const btVector3 to = from + dir * length;
+    auto onHit = [&](Collider* c, float fraction, const btVector3& normal) {
+        // One hit per collider, its nearest.
+        RaycastHit* slot = nullptr;
+        for (RaycastHit& h : hits)
+            if (h.collider.get() == c) slot = &h;
+        if (slot && slot->distance <= fraction * length) return 1.0f;
+        if (!slot) slot = &hits.emplace_back();
+        RayResult r;
+        r.fraction = fraction;
+        r.point = from.lerp(to, fraction);
+        r.normal = normal;
+        r.collider = c;
+        FillHit(*slot, r, length);
+        return 1.0f;
+    };
+    TraceRay(*impl_, from, to, filter, onHit);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();

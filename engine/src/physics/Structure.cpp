@@ -267,8 +267,13 @@ void PhysicsWorld::Impl::Detach(Collider* c) {
     ColliderState& st = *c->state();
     Rigidbody* rb = st.body;
     if (auto* wheel = dynamic_cast<WheelCollider*>(c)) {
-        if (rb) EraseValue(rb->state()->wheels, wheel);
+        if (rb) {
+            EraseValue(rb->state()->wheels, wheel);
+            rb->state()->body->activate(true);
+        }
         wheel->grounded_ = false;
+        wheel->compression_ = 0.0f;
+        wheel->hit_ = WheelHit{};
         st.body = nullptr;
         return;
     }
@@ -323,6 +328,7 @@ void PhysicsWorld::Impl::RebuildCollider(Collider* c) {
         }
         st.body = rb;
         rb->state()->wheels.push_back(wheel);
+        rb->state()->body->activate(true);
         return;
     }
     if (!c->HasShape()) return;

@@ -51,8 +51,10 @@ struct TyreInput {
     float load;    ///< N
     float vx, vy;  ///< m/s of the contact over the ground, forward and sideways
     float ax, ay;  ///< m/s² the rest of the body's forces give it along the same axes
-    float mass;    ///< kg of body this wheel moves
-    float omega;   ///< rad/s
+    /// 1/kg: how fast the contact point answers a force of this wheel along each axis, with
+    /// every grounded wheel pushing alike (the body's turn about its centre included).
+    float invMassX, invMassY;
+    float omega;  ///< rad/s
     int steps;
     float dt;
 };
@@ -88,7 +90,6 @@ TyreOutput SolveTyre(const WheelCollider& w, const TyreInput& in) {
                             w.sidewaysFriction.Evaluate(w.sidewaysFriction.extremumSlip),
                             w.sidewaysFriction.Evaluate(w.sidewaysFriction.asymptoteSlip)});
     const float h = in.dt / static_cast<float>(in.steps);
-    const float m = std::max(in.mass, 1e-3f);
     float vx = in.vx, vy = in.vy, omega = in.omega;
     float sumX = 0, sumY = 0;
     for (int k = 0; k < in.steps; ++k) {
@@ -97,8 +98,8 @@ TyreOutput SolveTyre(const WheelCollider& w, const TyreInput& in) {
         if (brake > 0.0f) {
             // Can the brake hold the wheel still through this sub-step?
             const float held =
-                SolveFriction(-vx, -in.ax, 1.0f / m, std::max(std::abs(vx), kMinSlipSpeed), in.load,
-                              w.forwardFriction, h);
+                SolveFriction(-vx, -in.ax, in.invMassX, std::max(std::abs(vx), kMinSlipSpeed),
+                              in.load, w.forwardFriction, h);
             const float need = -inertia * omega / h - motor + r * held;
             if (std::abs(need) <= brake) {
                 locked = true;
@@ -109,14 +110,14 @@ TyreOutput SolveTyre(const WheelCollider& w, const TyreInput& in) {
             }
         }
         const float drive = motor + brakeTorque;
-        const float c = r * r / inertia + 1.0f / m;
+        const float c = r * r / inertia + in.invMassX;
         const float denomX = std::max({std::abs(vx), std::abs(omega * r), kMinSlipSpeed});
         if (!locked) {
             const float a = r * (drive - damping * omega) / inertia - in.ax;
             fx = SolveFriction(omega * r - vx, a, c, denomX, in.load, w.forwardFriction, h);
         }
         const float denomY = std::max(std::sqrt(vx * vx + vy * vy), kMinSlipSpeed);
-        float fy = SolveFriction(vy, in.ay, 1.0f / m, denomY, in.load, w.sidewaysFriction, h);
+        float fy = SolveFriction(vy, in.ay, in.invMassY, denomY, in.load, w.sidewaysFriction, h);
         const float total = std::sqrt(fx * fx + fy * fy);
         if (total > peak && total > 0.0f) {
             fx *= peak / total;
@@ -126,8 +127,8 @@ TyreOutput SolveTyre(const WheelCollider& w, const TyreInput& in) {
             newOmega = (omega + h * (drive - r * fx) / inertia) / (1.0f + h * damping / inertia);
         out.slipX = (omega * r - vx) / denomX;
         out.slipY = vy / denomY;
-        vx += h * (fx / m + in.ax);
-        vy += h * (in.ay - fy / m);
+        vx += h * (fx * in.invMassX + in.ax);
+        vy += h * (in.ay - fy * in.invMassY);
         omega = newOmega;
         sumX += fx;
         sumY += fy;
@@ -244,9 +245,12 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
         filter.castLayer = w.gameObject()->layer();
         filter.castExclude = static_cast<std::uint32_t>(w.excludeLayers().value);
         RayResult hit;
-        const float length = travel + r;
-        if (ClosestRay(world, c.mount, c.mount - c.up * length, filter, hit)) {
-            const float extension = hit.fraction * length - r;
+        // The cast starts a radius above the mount so a wheel pushed into the ground still
+        // finds it and is pushed back out.
+        const btVector3 start = c.mount + c.up * r;
+        const float length = travel + 2.0f * r;
+        if (ClosestRay(world, start, start - c.up * length, filter, hit)) {
+            const float extension = hit.fraction * length - 2.0f * r;
             c.grounded = true;
             c.point = hit.point;
             c.normal = hit.normal.normalized();
@@ -274,15 +278,18 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
         w.grounded_ = c.grounded;
         w.compression_ = c.compression;
         w.sprungMass_ = c.sprung;
-        if (!c.grounded || !drives) {
+        if (!c.grounded) {
             w.hit_ = WheelHit{};
-            w.omega_ = drives || !c.grounded ? FreeSpin(w, w.omega_, dt) : 0.0f;
-            if (c.grounded) {
-                w.hit_.point = FromBt(c.point);
-                w.hit_.normal = FromBt(c.normal);
-                w.hit_.collider = c.ground;
-            }
+            w.omega_ = FreeSpin(w, w.omega_, dt);
             w.spin_ = std::fmod(w.spin_ + w.omega_ * dt, 2.0f * Mathf::PI);
+            continue;
+        }
+        if (!drives) {
+            // A sleeping or kinematic body keeps its last contact; only where it is can change.
+            w.omega_ = 0.0f;
+            w.hit_.point = FromBt(c.point);
+            w.hit_.normal = FromBt(c.normal);
+            w.hit_.collider = c.ground;
             continue;
         }
         const float travel = std::max(w.suspensionDistance, 0.0f);
@@ -318,7 +325,9 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
         in.vy = vel.dot(side);
         in.ax = external.dot(forward);
         in.ay = external.dot(side);
-        in.mass = effMass;
+        const float share = static_cast<float>(groundedCount);
+        in.invMassX = share * std::max(body.computeImpulseDenominator(c.point, forward), 1e-9f);
+        in.invMassY = share * std::max(body.computeImpulseDenominator(c.point, side), 1e-9f);
         in.omega = w.omega_;
         in.steps = std::max(1, speed < sub.speedThreshold ? sub.below : sub.above);
         in.dt = dt;

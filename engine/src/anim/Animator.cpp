@@ -237,45 +237,17 @@ void Animator::ApplyCurves(float clipTime) {
         for (size_t index : b.curves) {
             if (index >= curves.size()) continue;
             const float v = curves[index].curve.Evaluate(clipTime);
-            switch (curves[index].property) {
-                case AnimatedProperty::LocalPositionX:
-                    position.x = v;
-                    moves = true;
-                    break;
-                case AnimatedProperty::LocalPositionY:
-                    position.y = v;
-                    moves = true;
-                    break;
-                case AnimatedProperty::LocalPositionZ:
-                    position.z = v;
-                    moves = true;
-                    break;
-                case AnimatedProperty::LocalEulerAnglesX:
-                    euler.x = v;
-                    break;
-                case AnimatedProperty::LocalEulerAnglesY:
-                    euler.y = v;
-                    break;
-                case AnimatedProperty::LocalEulerAnglesZ:
-                    euler.z = v;
-                    break;
-                case AnimatedProperty::LocalScaleX:
-                    scale.x = v;
-                    scales = true;
-                    break;
-                case AnimatedProperty::LocalScaleY:
-                    scale.y = v;
-                    scales = true;
-                    break;
-                case AnimatedProperty::LocalScaleZ:
-                    scale.z = v;
-                    scales = true;
-                    break;
-                case AnimatedProperty::Active:
-                    if (t->gameObject()->activeSelf() != (v >= 0.5f))
-                        t->gameObject()->SetActive(v >= 0.5f);
-                    break;
+            const AnimatedProperty p = curves[index].property;
+            if (p == AnimatedProperty::Active) {
+                if (t->gameObject()->activeSelf() != (v >= 0.5f))
+                    t->gameObject()->SetActive(v >= 0.5f);
+                continue;
             }
+            // The enum runs position, rotation, scale, three axes each.
+            const int group = static_cast<int>(p) / 3, axis = static_cast<int>(p) % 3;
+            (group == 0 ? position : group == 1 ? euler : scale)[axis] = v;
+            moves = moves || group == 0;
+            scales = scales || group == 2;
         }
         if (moves) t->SetLocalPosition(position);
         if (b.rotates) t->SetLocalEulerAngles(euler);

@@ -191,6 +191,24 @@ TEST_F(AnimatorTest, NothingAdvancesWhileDisabledOrFrozen) {
     EXPECT_EQ(Count("OnOpened"), 1);
 }
 
+TEST_F(AnimatorTest, CurvesDrivePositionScaleAndActivation) {
+    auto clip = AnimationClip::Create("Slide", 1.0f);
+    clip->SetCurve("", AnimatedProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 1, 2));
+    clip->SetCurve("Hinge", AnimatedProperty::LocalScaleX, AnimationCurve::Linear(0, 1, 1, 3));
+    clip->SetCurve("Hinge", AnimatedProperty::Active, AnimationCurve::Linear(0, 1, 1, 0));
+    controller->AddState("Slide", clip);
+    animator->transform()->SetLocalPosition({5, 0, 0});
+    animator->Play("Slide");
+    world.RunFor(0.25f);
+    EXPECT_NEAR(animator->transform()->localPosition().y, 0.5f, 0.02f);
+    EXPECT_EQ(animator->transform()->localPosition().x, 5.0f);
+    EXPECT_NEAR(hinge->localScale().x, 1.5f, 0.04f);
+    EXPECT_TRUE(hinge->gameObject()->activeSelf());
+    world.RunFor(1.0f);
+    EXPECT_FALSE(hinge->gameObject()->activeSelf());
+    EXPECT_NEAR(animator->transform()->localPosition().y, 2.0f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, MissingPathsAreReportedOnce) {
     auto clip = AnimationClip::Create("Wave", 1.0f);
     clip->SetCurve("Arm/Hand", AnimatedProperty::LocalPositionX,

@@ -9,7 +9,7 @@ namespace {
 
 class ParentConstraintTest : public testing_support::WorldTest {
   protected:
-    Transform* anchor = GameObject::Create("MOTA_BodyTilt_Anchor")->transform();
+    Transform* anchor = GameObject::Create("Anchor")->transform();
     Transform* bumper = GameObject::Create("Bumper")->transform();
     ParentConstraint* constraint = bumper->gameObject()->AddComponent<ParentConstraint>();
 };

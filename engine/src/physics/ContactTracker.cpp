@@ -177,8 +177,8 @@ void ContactTracker::Remove(Collider* c) {
     std::vector<Pair> ending;
     for (Pair& p : tracked_) {
         if (p.dead || (p.a.get() != c && p.b.get() != c)) continue;
-        p.dead = true;
         ending.push_back(p);
+        p.dead = true;
     }
     if (!delivering_) {
         tracked_.erase(

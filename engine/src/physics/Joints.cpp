@@ -140,7 +140,6 @@ void PhysicsWorld::Impl::AddJoint(ConfigurableJoint* j) {
     st.registered = true;
     st.broken = false;
     joints.push_back(j);
-    jointsDirty = true;
 }
 
 void PhysicsWorld::Impl::RemoveJoint(ConfigurableJoint* j) {
@@ -152,7 +151,6 @@ void PhysicsWorld::Impl::RemoveJoint(ConfigurableJoint* j) {
 }
 
 void PhysicsWorld::Impl::UpdateJoints() {
-    jointsDirty = false;
     for (ConfigurableJoint* j : joints) {
         JointState& st = *j->state();
         if (st.broken) continue;

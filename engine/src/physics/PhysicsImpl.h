@@ -116,7 +116,6 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> standalone;       ///< colliders with their own Bullet object
     std::vector<ConfigurableJoint*> joints;  ///< registered
     bool bodiesUnsorted = false;
-    bool jointsDirty = false;
     bool massDirty = false;  ///< some body's mass properties wait for the next flush
     std::uint32_t layerMatrix[LayerMask::kLayerCount];
     std::unordered_set<std::uint64_t, detail::PairHash> ignoredPairs;

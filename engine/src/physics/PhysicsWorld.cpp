@@ -142,6 +142,7 @@ void PhysicsWorld::FixedStep(float dt) {
     w.lastStep = dt;
     w.Flush();
     w.SyncTransforms();
+    // Joints are built after the transforms are pushed, from the poses the bodies have now.
     w.UpdateJoints();
     for (Rigidbody* rb : w.bodies) {
         detail::BodyState& st = *rb->state();

@@ -69,7 +69,6 @@ void PhysicsWorld::Impl::AddBody(Rigidbody* rb) {
     st.inWorld = true;
     ApplyBodyFlags(rb);
     MarkSubtreeDirty(rb->transform());
-    jointsDirty = true;
 }
 
 void PhysicsWorld::Impl::RemoveBody(Rigidbody* rb) {
@@ -77,7 +76,6 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody* rb) {
     if (!st || !st->body) return;
     for (ConfigurableJoint* j : joints)
         if (j->state() && j->state()->Uses(rb)) detail::DestroyConstraint(*this, *j->state());
-    jointsDirty = true;
     auto attached = st->colliders;
     attached.insert(attached.end(), st->triggers.begin(), st->triggers.end());
     attached.insert(attached.end(), st->wheels.begin(), st->wheels.end());
@@ -398,7 +396,6 @@ void PhysicsWorld::Impl::Flush() {
             return a->state()->depth < b->state()->depth;
         });
     }
-    if (jointsDirty) UpdateJoints();
 }
 
 }  // namespace engine

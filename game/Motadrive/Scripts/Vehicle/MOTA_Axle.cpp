@@ -101,7 +101,7 @@ void MOTA_Axle::FixedUpdate() {
     if (left) left->connectedAxle = this;
     if (right) right->connectedAxle = this;
 
-    const float dt = Time::deltaTime();
+    const float dt = Time::fixedDeltaTime();
     steerAngle =
         Mathf::MoveTowards(steerAngle, steerInput * maxSteerAngle, dt * steerSpeed * 150.0f);
     producedBrakeTorqueNM = brakeInput * maxBrakeTorque;

@@ -263,7 +263,7 @@ void MOTA_WheelCollider::ApplyFrictions(engine::WheelCollider& collider) {
         groundIndex = 0;
     }
     const auto& ground = grounds->frictions[static_cast<size_t>(groundIndex)];
-    const float a = Mathf::Clamp01(Time::deltaTime() * 10.0f);
+    const float a = Mathf::Clamp01(Time::fixedDeltaTime() * 10.0f);
     if (isGrounded) {
         wheelSlipAmountForward = Mathf::Lerp(wheelSlipAmountForward, wheelHit.forwardSlip, a);
         wheelSlipAmountSideways = Mathf::Lerp(wheelSlipAmountSideways, wheelHit.sidewaysSlip, a);
@@ -298,7 +298,7 @@ void MOTA_WheelCollider::Drift() {
     MOTA_CarController* hub = CarController();
     Rigidbody* body = hub ? hub->Rigid() : nullptr;
     if (!body) return;
-    const float dt = Time::deltaTime();
+    const float dt = Time::fixedDeltaTime();
     const Vector3 v = transform()->InverseTransformDirection(body->velocity());
     sqrVel = Mathf::Lerp(sqrVel, v.x * v.x / 50.0f, Mathf::Clamp01(dt * 5.0f));
     // The contact kept from before a jump carries no slip.

@@ -1,0 +1,62 @@
+// The city bus driving at full throttle on a flat road: one frame holding exactly one fixed
+// step (every vehicle part's physics and frame steps, its four wheel colliders and the physics
+// world), and the physics world's step alone for comparison.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "prefabs/CityBus.h"
+
+#include "Motadrive/Scripts/ScriptableObjects/MOTA_GroundMaterials.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
+
+namespace {
+
+/// A world whose frames each run one fixed step, the bus circling on a wide square at full
+/// throttle so it never runs out of road however long the benchmark runs.
+struct BusOnRoad {
+    engine::World world{engine::WorldOptions{0.02f, 0.3333f, 0.02f}};
+    MOTA_CarController* bus = nullptr;
+
+    BusOnRoad() {
+        engine::RegisterEmbeddedResources();
+        scenes::RegisterCityBusPrefab();
+        engine::GameObject* road = engine::GameObject::Create("Road");
+        road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+        auto* box = road->AddComponent<engine::BoxCollider>();
+        box->SetSize({2000.0f, 1.0f, 2000.0f});
+        box->SetSharedMaterial(MOTA_GroundMaterials::Instance()->frictions[0].groundMaterial);
+        engine::GameObject* object =
+            engine::Instantiate("CityBus", {0.0f, 0.6f, 0.0f}, engine::Quaternion::identity());
+        bus = object->GetComponent<MOTA_CarController>();
+        world.RunFrames(100);
+        bus->SetEngine(true);
+        world.RunFrames(50);
+        bus->Inputs()->throttleInput = 1.0f;
+        bus->Inputs()->steerInput = 0.3f;
+        world.RunFrames(600);
+    }
+};
+
+void BusFrameWithOneFixedStep(benchmark::State& state) {
+    BusOnRoad scene;
+    for (auto _ : state) scene.world.Frame();
+    state.counters["km/h"] = scene.bus->speed;
+}
+BENCHMARK(BusFrameWithOneFixedStep)->Unit(benchmark::kMicrosecond);
+
+void PhysicsStepOfTheBusAlone(benchmark::State& state) {
+    BusOnRoad scene;
+    auto& physics = scene.world.System<engine::PhysicsWorld>();
+    for (auto _ : state) physics.FixedStep(0.02f);
+}
+BENCHMARK(PhysicsStepOfTheBusAlone)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

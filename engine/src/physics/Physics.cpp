@@ -116,9 +116,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask,
                           QueryTriggerInteraction triggers) {
     PhysicsWorld* w = Get();
-    if (!w) return false;
-    std::vector<Collider*> found;
-    return w->OverlapSphere(position, radius, found, layerMask, triggers) > 0;
+    return w && w->CheckSphere(position, radius, layerMask, triggers);
 }
 
 }  // namespace engine

@@ -76,12 +76,16 @@ class RayTracer : public btBroadphaseRayCallback {
 
     bool process(const btBroadphaseProxy* proxy) override {
         if (limit_ <= 0.0f) return false;
-        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (!filter_.AcceptObject(obj)) return true;
+        TestObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+
+    void TestObject(const btCollisionObject* obj) {
+        if (!filter_.AcceptObject(obj)) return;
         const Host* h = PhysicsWorld::Impl::HostOf(obj);
         if (h->collider) {
             TestShape(obj, h->collider->owner, obj->getCollisionShape(), obj->getWorldTransform());
-            return true;
+            return;
         }
         const auto* compound = static_cast<const btCompoundShape*>(obj->getCollisionShape());
         const auto& list = h->body->colliders;
@@ -98,7 +102,6 @@ class RayTracer : public btBroadphaseRayCallback {
                 continue;
             TestShape(obj, list[i], compound->getChildShape(i), world);
         }
-        return true;
     }
 
   private:
@@ -108,7 +111,7 @@ class RayTracer : public btBroadphaseRayCallback {
         m_lambda_max = limit_ * length_;
     }
 
-    void TestShape(btCollisionObject* obj, Collider* c, const btCollisionShape* shape,
+    void TestShape(const btCollisionObject* obj, Collider* c, const btCollisionShape* shape,
                    const btTransform& world) {
         const int type = shape->getShapeType();
         if (type == BOX_SHAPE_PROXYTYPE) {
@@ -131,8 +134,9 @@ class RayTracer : public btBroadphaseRayCallback {
             } single;
             single.m_closestHitFraction = limit_;
             btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
-                                            btTransform(btQuaternion::getIdentity(), to_), obj,
-                                            shape, world, single);
+                                            btTransform(btQuaternion::getIdentity(), to_),
+                                            const_cast<btCollisionObject*>(obj), shape, world,
+                                            single);
             if (single.hit) Report(c, single.m_closestHitFraction, single.normal.normalized());
         }
     }
@@ -294,6 +298,40 @@ bool ClosestRay(const PhysicsWorld::Impl& world, const btVector3& from, const bt
     return true;
 }
 
+void GatherCandidates(const PhysicsWorld::Impl& world, const btVector3& lo, const btVector3& hi,
+                      const QueryFilter& filter, std::vector<const btCollisionObject*>& out) {
+    struct Collect : btBroadphaseAabbCallback {
+        Collect(const QueryFilter& f, std::vector<const btCollisionObject*>& o)
+            : filter(f), out(o) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (filter.AcceptObject(obj)) out.push_back(obj);
+            return true;
+        }
+        const QueryFilter& filter;
+        std::vector<const btCollisionObject*>& out;
+    } collect(filter, out);
+    out.clear();
+    world.broadphase->aabbTest(lo, hi, collect);
+}
+
+bool ClosestRayAmong(const std::vector<const btCollisionObject*>& candidates, const btVector3& from,
+                     const btVector3& to, const QueryFilter& filter, RayResult& out) {
+    RayResult best;
+    auto onHit = [&](Collider* c, float fraction, const btVector3& normal) {
+        best.fraction = fraction;
+        best.normal = normal;
+        best.collider = c;
+        return fraction;
+    };
+    RayTracer<decltype(onHit)> tracer(filter, from, to, onHit);
+    for (const btCollisionObject* obj : candidates) tracer.TestObject(obj);
+    if (!best.collider) return false;
+    best.point = from.lerp(to, best.fraction);
+    out = best;
+    return true;
+}
+
 }  // namespace detail
 
 namespace {
@@ -404,28 +442,44 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     return true;
 }
 
-int PhysicsWorld::OverlapSphere(const Vector3& position, float radius,
-                                std::vector<Collider*>& results, LayerMask mask,
-                                QueryTriggerInteraction triggers) {
-    results.clear();
+namespace {
+
+// Colliders touching a sphere: into `results` when given, else only counted.
+int Overlap(PhysicsWorld& pw, PhysicsWorld::Impl& w, const Vector3& position, float radius,
+            std::vector<Collider*>* results, LayerMask mask, QueryTriggerInteraction triggers) {
     if (!Vector3::IsFinite(position) || !std::isfinite(radius)) {
         Debug::LogError("OverlapSphere was given a non-finite position or radius");
         return 0;
     }
     if (!(radius > 0.0f)) return 0;
-    impl_->Flush();
-    if (autoSyncTransforms_) impl_->SyncTransforms();
-    const QueryFilter filter = MakeFilter(*this, *impl_, mask, triggers);
+    w.Flush();
+    if (pw.autoSyncTransforms()) w.SyncTransforms();
+    const QueryFilter filter = MakeFilter(pw, w, mask, triggers);
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
-    OverlapCallback cb(filter, &probe, &results);
-    impl_->dynamics->contactTest(&probe, cb);
+    OverlapCallback cb(filter, &probe, results);
+    w.dynamics->contactTest(&probe, cb);
+    return cb.count;
+}
+
+}  // namespace
+
+int PhysicsWorld::OverlapSphere(const Vector3& position, float radius,
+                                std::vector<Collider*>& results, LayerMask mask,
+                                QueryTriggerInteraction triggers) {
+    results.clear();
+    Overlap(*this, *impl_, position, radius, &results, mask, triggers);
     std::sort(results.begin(), results.end(), [](const Collider* a, const Collider* b) {
         return a->GetInstanceID() < b->GetInstanceID();
     });
     return static_cast<int>(results.size());
+}
+
+bool PhysicsWorld::CheckSphere(const Vector3& position, float radius, LayerMask mask,
+                               QueryTriggerInteraction triggers) {
+    return Overlap(*this, *impl_, position, radius, nullptr, mask, triggers) > 0;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "PhysicsImpl.h"
 
@@ -28,5 +29,13 @@ struct RayResult {
 /// The nearest accepted hit on the segment from..to.
 bool ClosestRay(const PhysicsWorld::Impl& world, const btVector3& from, const btVector3& to,
                 const QueryFilter& filter, RayResult& out);
+
+/// Objects whose boxes overlap lo..hi and pass the filter's object test, in broadphase order.
+void GatherCandidates(const PhysicsWorld::Impl& world, const btVector3& lo, const btVector3& hi,
+                      const QueryFilter& filter, std::vector<const btCollisionObject*>& out);
+
+/// ClosestRay against a gathered list: a vehicle's wheels share one broadphase query.
+bool ClosestRayAmong(const std::vector<const btCollisionObject*>& candidates, const btVector3& from,
+                     const btVector3& to, const QueryFilter& filter, RayResult& out);
 
 }  // namespace engine::detail

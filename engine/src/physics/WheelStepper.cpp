@@ -26,7 +26,10 @@ constexpr float kMinSlipSpeed = 0.01f;  ///< m/s, slip denominators never fall b
 struct WheelContact {
     bool valid = false;  ///< inputs usable this step
     bool grounded = false;
+    Quaternion rotation;  ///< of the wheel object
     btVector3 mount{0, 0, 0}, up{0, 1, 0}, point{0, 0, 0}, normal{0, 1, 0};
+    btVector3 start{0, 0, 0};  ///< of the suspension cast
+    float length = 0.0f;       ///< m of the cast
     float compression = 0.0f;  ///< m
     float penetration = 0.0f;  ///< m the wheel sits below its full compression
     Collider* ground = nullptr;
@@ -196,11 +199,13 @@ void ShareMass(std::vector<WheelContact>& contacts, const btVector3& com, const 
 
 struct WheelStepper {
     static void StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
-                         std::vector<WheelContact>& contacts);
+                         std::vector<WheelContact>& contacts,
+                         std::vector<const btCollisionObject*>& candidates);
 };
 
 void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
-                            std::vector<WheelContact>& contacts) {
+                            std::vector<WheelContact>& contacts,
+                            std::vector<const btCollisionObject*>& candidates) {
     BodyState& bs = *rb->state();
     btRigidBody& body = *bs.body;
     const auto& wheels = bs.wheels;
@@ -219,6 +224,8 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
     const bool drives = !asleep && !rb->isKinematic();
     const btVector3 com = body.getWorldTransform().getOrigin();
     const float mass = rb->mass();
+    btVector3 lo(0, 0, 0), hi(0, 0, 0);
+    bool anyValid = false;
 
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
@@ -233,11 +240,37 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
         w.reportedBadInput_ = false;
         c.valid = true;
         const Transform* t = w.transform();
-        const Vector3 up = t->rotation() * Vector3::up();
+        c.rotation = t->rotation();
         c.mount = ToBt(t->TransformPoint(w.center));
-        c.up = ToBt(up);
+        c.up = ToBt(c.rotation * Vector3::up());
+        // The cast starts a radius above the mount so a wheel pushed into the ground still
+        // finds it and is pushed back out.
         const float r = std::max(w.radius, 0.01f);
-        const float travel = std::max(w.suspensionDistance, 0.0f);
+        c.start = c.mount + c.up * r;
+        c.length = std::max(w.suspensionDistance, 0.0f) + 2.0f * r;
+        const btVector3 end = c.start - c.up * c.length;
+        if (!anyValid) {
+            lo = hi = c.start;
+            anyValid = true;
+        }
+        lo.setMin(c.start);
+        lo.setMin(end);
+        hi.setMax(c.start);
+        hi.setMax(end);
+    }
+
+    // One broadphase query for the whole vehicle; each wheel then tests its own ray.
+    if (anyValid) {
+        QueryFilter vehicle;
+        vehicle.world = &world;
+        vehicle.hitTriggers = false;
+        vehicle.ignoreBody = rb;
+        GatherCandidates(world, lo, hi, vehicle, candidates);
+    }
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        WheelCollider& w = *wheels[i];
+        WheelContact& c = contacts[i];
+        if (!c.valid) continue;
         QueryFilter filter;
         filter.world = &world;
         filter.hitTriggers = false;
@@ -245,12 +278,9 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
         filter.castLayer = w.gameObject()->layer();
         filter.castExclude = static_cast<std::uint32_t>(w.excludeLayers().value);
         RayResult hit;
-        // The cast starts a radius above the mount so a wheel pushed into the ground still
-        // finds it and is pushed back out.
-        const btVector3 start = c.mount + c.up * r;
-        const float length = travel + 2.0f * r;
-        if (ClosestRay(world, start, start - c.up * length, filter, hit)) {
-            const float extension = hit.fraction * length - 2.0f * r;
+        if (ClosestRayAmong(candidates, c.start, c.start - c.up * c.length, filter, hit)) {
+            const float travel = std::max(w.suspensionDistance, 0.0f);
+            const float extension = hit.fraction * c.length - 2.0f * std::max(w.radius, 0.01f);
             c.grounded = true;
             c.point = hit.point;
             c.normal = hit.normal.normalized();
@@ -311,8 +341,7 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
         }
         load = std::max(load, 0.0f);
 
-        const Quaternion steer =
-            w.transform()->rotation() * Quaternion::AngleAxis(w.steerAngle, Vector3::up());
+        const Quaternion steer = c.rotation * Quaternion::AngleAxis(w.steerAngle, Vector3::up());
         btVector3 side = c.normal.cross(ToBt(steer * Vector3::forward()));
         if (side.length2() < 1e-8f) side = ToBt(steer * Vector3::right());
         side.normalize();
@@ -367,8 +396,10 @@ namespace engine {
 
 void PhysicsWorld::Impl::StepWheels(float dt) {
     static thread_local std::vector<detail::WheelContact> contacts;
+    static thread_local std::vector<const btCollisionObject*> candidates;
     for (Rigidbody* rb : bodies)
-        if (!rb->state()->wheels.empty()) detail::WheelStepper::StepBody(*this, rb, dt, contacts);
+        if (!rb->state()->wheels.empty())
+            detail::WheelStepper::StepBody(*this, rb, dt, contacts, candidates);
 }
 
 }  // namespace engine

@@ -63,6 +63,8 @@ class PhysicsWorld : public WorldSystem {
     /// Colliders overlapping the sphere into `results` (cleared first), in creation order.
     int OverlapSphere(const Vector3& position, float radius, std::vector<Collider*>& results,
                       LayerMask mask, QueryTriggerInteraction triggers);
+    bool CheckSphere(const Vector3& position, float radius, LayerMask mask,
+                     QueryTriggerInteraction triggers);
 
     // --- used by the physics components ---
     struct Impl;

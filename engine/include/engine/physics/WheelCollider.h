@@ -95,7 +95,8 @@ class WheelCollider : public Collider {
     /// Centre and rotation of the visible wheel: suspension travel, steer and spin applied.
     void GetWorldPose(Vector3& position, Quaternion& rotation) const;
     /// Sub-steps per physics step for every wheel of this wheel's body: `stepsBelowThreshold`
-    /// while the body is slower than speedThreshold (m/s), else `stepsAboveThreshold`.
+    /// while the body is slower than speedThreshold (m/s), else `stepsAboveThreshold`. Until
+    /// configured: 5 below 5 m/s and 1 above.
     void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold,
                                   int stepsAboveThreshold);
 

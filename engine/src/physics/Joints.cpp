@@ -99,6 +99,8 @@ void ApplyLimits(btGeneric6DofSpring2Constraint& c, const JointLimitConfig& cfg)
             c.setLimit(axis, 1, -1);  // lower above upper: free
         }
         c.setBounce(axis, std::clamp(bounce, 0.0f, 1.0f));
+        // Bullet's soft default lets a fast swing overrun its stop by several degrees.
+        c.setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axis);
     };
     const float l = std::abs(cfg.linear.limit);
     for (int i = 0; i < 3; ++i) set(i, cfg.motion[i], -l, l, cfg.linear.bounciness);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "PhysicsScene.h"
+#include "engine/core/Mathf.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -66,6 +70,29 @@ TEST_F(JointTest, LimitedAxesStopAtTheirLimit) {
     joint->linearLimit.limit = 0.5f;
     Step(100);
     EXPECT_NEAR(bob->position().y, 7.5f, 0.02f);
+}
+
+TEST_F(JointTest, AngularXLimitBoundsAHingeSwing) {
+    auto [anchor, bob] = Pendulum();
+    auto* joint = bob->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->connectedBody = anchor;
+    LockAll(joint);
+    joint->anchor = Vector3(0, 2, 0);  // the pivot, at the anchor body
+    joint->axis = Vector3(0, 0, 1);    // swings in the x-y plane
+    joint->angularXMotion = Motion::Limited;
+    joint->lowAngularXLimit.limit = -30.0f;
+    joint->highAngularXLimit.limit = 30.0f;
+    bob->SetVelocity(Vector3(5, 0, 0));  // enough for a 68° swing when free
+    float widest = 0.0f;
+    for (int i = 0; i < 100; ++i) {
+        Step();
+        widest = std::max(widest, std::abs(bob->position().x));
+    }
+    // A 2 m arm: x is 1.0 at 30° and would reach 1.85 at the free 68°. The solver lets a hard
+    // swing run a few degrees past the stop.
+    EXPECT_GT(widest, 0.9f);
+    EXPECT_LT(widest, 2.0f * std::sin(38.0f * engine::Mathf::Deg2Rad));
+    EXPECT_NEAR(Vector3::Distance(bob->position(), anchor->position()), 2.0f, 0.02f);
 }
 
 TEST_F(JointTest, AJointWithoutConnectedBodyHoldsToTheWorld) {

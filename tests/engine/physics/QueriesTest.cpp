@@ -85,6 +85,15 @@ TEST_F(QueriesTest, RaycastAllIsSortedByDistanceOneHitPerCollider) {
     EXPECT_EQ(Physics::RaycastAll(Vector3(0, 0, 25), Vector3(0, 0, -1)).size(), 3u);
 }
 
+TEST_F(QueriesTest, BoundsFollowTheTransform) {
+    BoxCollider* box =
+        StaticBox("Turned", Vector3(0, 5, 0), Vector3(2, 1, 4), Quaternion::Euler(0, 90, 0));
+    box->SetCenter(Vector3(0, 0, 1));
+    const engine::Bounds b = box->bounds();
+    EXPECT_EQ(b.center, Vector3(1, 5, 0));
+    EXPECT_EQ(b.size(), Vector3(4, 1, 2));
+}
+
 TEST_F(QueriesTest, LinecastStopsAtTheEnd) {
     EXPECT_FALSE(Physics::Linecast(Vector3::zero(), Vector3(0, 0, 4)));
     RaycastHit hit;

@@ -124,6 +124,14 @@ TEST_F(WheelColliderTest, PositiveSteerAngleTurnsTowardPlusX) {
     WheelHit hit;
     ASSERT_TRUE(v.wheels[0]->GetGroundHit(hit));
     EXPECT_GT(hit.forwardDir.x, 0.0f);
+    // The shown wheel turns with the steer, beyond the body's own heading.
+    Vector3 centre;
+    Quaternion pose;
+    v.wheels[0]->GetWorldPose(centre, pose);
+    EXPECT_NEAR(Vector3::SignedAngle(v.body->transform()->forward(), pose * Vector3::right(),
+                                     Vector3::up()) -
+                    90.0f,
+                20.0f, 0.5f);
 }
 
 TEST_F(WheelColliderTest, DisabledWheelsExertNoForce) {

@@ -40,6 +40,9 @@ struct JointDrive {
 ///
 /// Limits: the linear limit bounds each limited linear axis to ±limit; angular X is bounded by
 /// lowAngularXLimit..highAngularXLimit, Y and Z by ±their limit (Y and Z at most 90 degrees).
+/// Limits are held by the solver's iterations, so a hard swing may run a few degrees past a
+/// stop before it comes back. Drives are springs toward the zero pose (maximumForce, massScale
+/// and connectedMassScale are kept for authoring; the solver has no use for them).
 /// When the force (N) or torque (N·m) the joint carried in a step exceeds breakForce or
 /// breakTorque, the joint breaks: OnJointBreak(breakForce) reaches the behaviours of this
 /// object and the joint component is destroyed.
@@ -82,9 +85,9 @@ class ConfigurableJoint : public Behaviour {
 
     float breakForce = std::numeric_limits<float>::infinity();   ///< N
     float breakTorque = std::numeric_limits<float>::infinity();  ///< N·m
-    bool enableCollision = false;  ///< the two bodies collide with each other
-    float massScale = 1.0f;
-    float connectedMassScale = 1.0f;
+    bool enableCollision = false;     ///< the two bodies collide with each other
+    float massScale = 1.0f;           ///< kept for authoring
+    float connectedMassScale = 1.0f;  ///< kept for authoring
 
     /// What the joint carried in the last step, in world axes.
     Vector3 currentForce() const;   ///< N

@@ -29,6 +29,7 @@ class PhysicsWorld : public WorldSystem {
     static PhysicsWorld* Current();
 
     void FixedStep(float dt) override;
+    /// Right after the frame's fixed steps: interpolating bodies show their blended pose.
     void Input() override;
 
     Vector3 gravity() const { return gravity_; }  ///< m/s²

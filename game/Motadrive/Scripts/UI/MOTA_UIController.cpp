@@ -1,5 +1,6 @@
 #include "Motadrive/Scripts/UI/MOTA_UIController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"

@@ -101,7 +101,7 @@ std::string FormatFloating(double value, int significant, std::string_view forma
                 scaled.insert(0, 1, '1');
         }
     }
-    if (scaled.empty()) scaled = "0";
+    if (scaled.empty()) scaled.push_back('0');
     return Compose(std::signbit(value), scaled, spec);
 }
 }  // namespace

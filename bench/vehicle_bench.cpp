@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "prefabs/CityBus.h"
 
+#include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_GroundMaterials.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
@@ -37,8 +38,11 @@ struct BusOnRoad {
         world.RunFrames(100);
         bus->SetEngine(true);
         world.RunFrames(50);
-        bus->Inputs()->throttleInput = 1.0f;
-        bus->Inputs()->steerInput = 0.3f;
+        // The player's pedals, as the input manager would hand them to the bus.
+        auto pedals = std::make_shared<MOTA_Inputs>();
+        pedals->throttleInput = 1.0f;
+        pedals->steerInput = 0.3f;
+        MOTA_InputManager::Instance()->OverrideInputs(pedals);
         world.RunFrames(600);
     }
 };

@@ -8,6 +8,7 @@
 #include "engine/data/Prefab.h"
 #include "prefabs/CityBus.h"
 
+#include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
 
 namespace {
@@ -43,8 +44,11 @@ TEST_F(VehicleTest, TheBusPartsAllocateNothingPerStepOrFrame) {
     auto* bus = object->GetComponent<MOTA_CarController>();
     world.RunFor(1.0f);
     bus->SetEngine(true);
-    bus->Inputs()->throttleInput = 1.0f;
-    bus->Inputs()->steerInput = 0.5f;
+    // The player's pedals, as the input manager would hand them to the bus.
+    auto pedals = std::make_shared<MOTA_Inputs>();
+    pedals->throttleInput = 1.0f;
+    pedals->steerInput = 0.5f;
+    MOTA_InputManager::Instance()->OverrideInputs(pedals);
     world.RunFor(3.0f);
     const std::vector<Behaviour*> parts = object->GetComponentsInChildren<Behaviour>(true);
 

@@ -45,6 +45,9 @@ class BusDriveTest : public VehicleTest {
         ASSERT_NE(input, nullptr);
         ASSERT_NE(gearbox, nullptr);
         world.RunFor(1.5f);  // settle on the springs; the preset is applied
+        // The test's own pedals, straight to the drivetrain without the driver aids.
+        input->OverrideInputs(pedals);
+        input->overrideExternalInputs = true;
     }
     float ForwardSpeedOfBody() const {
         return bus->transform()->InverseTransformDirection(body->velocity()).z * 3.6f;
@@ -58,6 +61,7 @@ class BusDriveTest : public VehicleTest {
     MOTA_CarController* bus = nullptr;
     Rigidbody* body = nullptr;
     MOTA_Input* input = nullptr;
+    std::shared_ptr<MOTA_Inputs> pedals = std::make_shared<MOTA_Inputs>();
     MOTA_Gearbox* gearbox = nullptr;
 };
 
@@ -86,7 +90,7 @@ TEST_F(BusDriveTest, FullThrottleShiftsUpToTopSpeedFullBrakeStopsAndSteeringTurn
     bus->SetEngine(true);
     world.RunFor(1.0f);
 
-    input->throttleInput = 1.0f;
+    pedals->throttleInput = 1.0f;
     float passed50 = -1.0f;
     std::vector<int> gears{gearbox->currentGear};
     float maxSpeedGap = 0.0f;
@@ -104,18 +108,18 @@ TEST_F(BusDriveTest, FullThrottleShiftsUpToTopSpeedFullBrakeStopsAndSteeringTurn
     EXPECT_LT(bus->speed, 95.0f);
     EXPECT_LT(maxSpeedGap, 0.05f) << "the hub's speed is the body's";
 
-    input->throttleInput = 0.0f;
-    input->brakeInput = 1.0f;
+    pedals->throttleInput = 0.0f;
+    pedals->brakeInput = 1.0f;
     const float brakeStart = bus->transform()->position().z;
     world.RunFor(10.0f);
     EXPECT_LT(std::fabs(bus->speed), 1.0f);
     EXPECT_LT(bus->transform()->position().z - brakeStart, 110.0f);
 
-    input->brakeInput = 0.0f;
-    input->throttleInput = 0.6f;
+    pedals->brakeInput = 0.0f;
+    pedals->throttleInput = 0.6f;
     world.RunFor(6.0f);
     const float headingBefore = bus->transform()->eulerAngles().y;
-    input->steerInput = 1.0f;
+    pedals->steerInput = 1.0f;
     world.RunFor(3.0f);
     float turned = bus->transform()->eulerAngles().y - headingBefore;
     if (turned < 0.0f) turned += 360.0f;

@@ -1,0 +1,68 @@
+#include "engine/host/MeshCache.h"
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+MeshCache::~MeshCache() {
+    ReleaseAll();
+}
+
+const GpuMesh* MeshCache::Prepare(const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh) return nullptr;
+    auto [it, added] = entries_.try_emplace(mesh.get());
+    Entry& entry = it->second;
+    // A different mesh now living at a freed mesh's address is a new mesh.
+    const bool same = !added && entry.mesh.lock() == mesh;
+    if (!same || entry.version != mesh->contentVersion()) {
+        entry.mesh = mesh;
+        entry.version = mesh->contentVersion();
+        uploader_.Upload(*mesh, entry.gpu);
+        ++uploads_;
+    }
+    return entry.gpu.indexCount > 0 ? &entry.gpu : nullptr;
+}
+
+void MeshCache::ReleaseUnused() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.mesh.expired()) {
+            uploader_.Release(it->second.gpu);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void MeshCache::ReleaseAll() {
+    for (auto& [mesh, entry] : entries_) uploader_.Release(entry.gpu);
+    entries_.clear();
+}
+
+void PackMesh(Mesh& mesh, std::vector<float>& vertices, std::vector<std::uint32_t>& indices) {
+    // A mesh given up by code keeps its data for the renderer; reading it must neither be
+    // refused nor leave the mesh readable.
+    const bool readable = mesh.isReadable();
+    mesh.SetReadable(true);
+    const auto& positions = mesh.vertices();
+    const auto& normals = mesh.normals();
+    const auto& colors = mesh.colors();
+    const auto& triangles = mesh.triangles();
+    const bool hasNormals = normals.size() == positions.size();
+    const bool hasColors = colors.size() == positions.size();
+
+    vertices.clear();
+    vertices.reserve(positions.size() * kPackedFloatsPerVertex);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Vector3 n = hasNormals ? normals[i] : Vector3::zero();
+        const Color c = hasColors ? colors[i] : Color::white();
+        vertices.insert(vertices.end(), {positions[i].x, positions[i].y, positions[i].z, n.x, n.y,
+                                         n.z, c.r, c.g, c.b, c.a});
+    }
+    indices.clear();
+    indices.reserve(triangles.size());
+    for (int index : triangles) indices.push_back(static_cast<std::uint32_t>(index));
+    mesh.SetReadable(readable);
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "TestWorld.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/OpenAlAudioBackend.h"
+
+namespace {
+
+using engine::AudioVoice;
+using engine::OpenAlAudioBackend;
+
+/// OpenAL on its silent output, so no sound card is needed.
+class OpenAlTest : public testing_support::WorldTest {
+  protected:
+    void SetUp() override {
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        backend = OpenAlAudioBackend::Open();
+        if (!backend) GTEST_SKIP() << "OpenAL has no output device, not even the silent one";
+    }
+    AudioVoice Voice(int id, const engine::AudioClip* of) const {
+        AudioVoice v;
+        v.id = id;
+        v.clip = of;
+        return v;
+    }
+    void Frame() { backend->BeginFrame({}); }
+
+    std::unique_ptr<OpenAlAudioBackend> backend;
+    std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Create("horn", 2.0f, 1, 22050);
+    std::shared_ptr<engine::AudioClip> other = engine::AudioClip::Create("bell", 1.0f, 2, 22050);
+};
+
+TEST_F(OpenAlTest, VoicesGetSourcesAndClipsAreUploadedOnce) {
+    Frame();
+    backend->StartVoice(Voice(1, clip.get()));
+    backend->StartVoice(Voice(2, clip.get()));
+    backend->StartVoice(Voice(3, other.get()));
+    backend->StartVoice(Voice(3, other.get()));  // a voice starts once
+    EXPECT_EQ(backend->voiceCount(), 3);
+    EXPECT_EQ(backend->playingCount(), 3);
+    EXPECT_EQ(backend->clipCount(), 2);
+
+    backend->StopVoice(2);
+    backend->StopVoice(2);
+    backend->StopVoice(99);
+    EXPECT_EQ(backend->voiceCount(), 2);
+    backend->StartVoice(Voice(4, clip.get()));
+    EXPECT_EQ(backend->clipCount(), 2);
+    EXPECT_EQ(backend->voiceCount(), 3);
+    backend->StartVoice(Voice(5, nullptr));
+    EXPECT_EQ(backend->voiceCount(), 3);
+}
+
+TEST_F(OpenAlTest, AVoiceLeftOutOfAFramePausesAndResumes) {
+    Frame();
+    backend->StartVoice(Voice(1, clip.get()));
+    backend->StartVoice(Voice(2, clip.get()));
+    backend->EndFrame();
+    EXPECT_EQ(backend->playingCount(), 2);  // started this frame
+
+    Frame();
+    backend->UpdateVoice(Voice(1, clip.get()));
+    backend->EndFrame();
+    EXPECT_EQ(backend->playingCount(), 1);  // voice 2 froze with its source
+
+    Frame();
+    backend->UpdateVoice(Voice(1, clip.get()));
+    backend->UpdateVoice(Voice(2, clip.get()));
+    backend->EndFrame();
+    EXPECT_EQ(backend->playingCount(), 2);
+}
+
+TEST_F(OpenAlTest, GainIsTheVoicesGainWithItsBlendedRollOff) {
+    Frame();
+    AudioVoice v = Voice(1, clip.get());
+    v.gain = 0.5f;
+    v.distanceGain = 0.2f;
+    v.spatialBlend = 0.5f;
+    backend->StartVoice(v);
+    EXPECT_NEAR(backend->gainOf(1), 0.5f * 0.6f, 1e-5f);
+    v.spatialBlend = 0.0f;  // a 2D voice ignores the distance
+    backend->UpdateVoice(v);
+    EXPECT_NEAR(backend->gainOf(1), 0.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(backend->gainOf(7), -1.0f);
+}
+
+TEST_F(OpenAlTest, TheAudioSystemDrivesItsSources) {
+    auto& audio = world.System<engine::AudioSystem>();
+    OpenAlAudioBackend* al = backend.get();
+    audio.SetBackend(std::move(backend));
+    auto* source = engine::GameObject::Create("Engine")->AddComponent<engine::AudioSource>();
+    source->SetClip(clip);
+    source->loop = true;
+    source->Play();
+    world.Frame();
+    EXPECT_EQ(al->voiceCount(), 1);
+    EXPECT_EQ(al->playingCount(), 1);
+    source->Pause();
+    world.Frame();
+    EXPECT_EQ(al->playingCount(), 0);
+    source->UnPause();
+    world.Frame();
+    EXPECT_EQ(al->playingCount(), 1);
+    source->Stop();
+    EXPECT_EQ(al->voiceCount(), 0);
+    audio.SetBackend(nullptr);
+}
+
+}  // namespace

@@ -19,6 +19,15 @@ namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
+// The sanitizer build keeps its own allocator, which a replaced operator new would fight;
+// allocation counts are only taken in the plain builds.
+#if defined(__SANITIZE_ADDRESS__)
+#define CONTROLS_COUNT_ALLOCATIONS 0
+#else
+#define CONTROLS_COUNT_ALLOCATIONS 1
+#endif
+
+#if CONTROLS_COUNT_ALLOCATIONS
 // Counts every allocation of this test program; only the window below is asserted on.
 void* operator new(std::size_t size) {
     ++allocations;
@@ -31,6 +40,7 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace {
 
@@ -38,6 +48,7 @@ using namespace engine;
 using controls_test::ControlsTest;
 
 TEST_F(ControlsTest, TheControlsAllocateNothingPerFrame) {
+    if (!CONTROLS_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted here";
     GameObject* canvas = MakeCanvas("Mobile Canvas")->gameObject();
     auto* mobile = GameObject::Create("Mobile Inputs")->AddComponent<MOTA_MobileInputs>();
     mobile->mobileCanvas = canvas;

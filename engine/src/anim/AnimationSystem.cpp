@@ -15,20 +15,6 @@ namespace {
 World* g_cachedWorld = nullptr;
 AnimationSystem* g_cachedSystem = nullptr;
 
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-    for (const auto& r : list)
-        if (r.get() == item) return;
-    list.emplace_back(item);
-}
-
-template <class T>
-void RemoveItem(std::vector<Ref<T>>& list, T* item) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [item](const Ref<T>& r) { return !r || r.get() == item; }),
-               list.end());
-}
-
 }  // namespace
 
 AnimationSystem::AnimationSystem(World& world) {
@@ -56,16 +42,16 @@ AnimationSystem* AnimationSystem::Current() {
 }
 
 void AnimationSystem::Add(Animator* animator) {
-    AddOnce(animators_, animator);
+    animators_.Add(animator);
 }
 void AnimationSystem::Remove(Animator* animator) {
-    RemoveItem(animators_, animator);
+    animators_.Remove(animator);
 }
 void AnimationSystem::Add(ParentConstraint* constraint) {
-    AddOnce(constraints_, constraint);
+    constraints_.Add(constraint);
 }
 void AnimationSystem::Remove(ParentConstraint* constraint) {
-    RemoveItem(constraints_, constraint);
+    constraints_.Remove(constraint);
 }
 
 void AnimationSystem::Add(std::shared_ptr<Tween> tween) {
@@ -98,9 +84,8 @@ void AnimationSystem::Animate() {
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
 
-    // Indexed: an animation event may enable or disable animators.
-    for (size_t i = 0; i < animators_.size(); ++i)
-        if (Animator* a = animators_[i].get()) a->Advance(scaled, unscaled);
+    // An animation event may enable or disable animators; the registry keeps the walk whole.
+    animators_.ForEach([&](Animator& a) { a.Advance(scaled, unscaled); });
 
     walking_ = true;
     // Nothing leaves the list while it is walked; tweens made meanwhile wait in added_.
@@ -113,8 +98,7 @@ void AnimationSystem::Animate() {
         if (t->IsActive()) tweens_.push_back(std::move(t));
     added_.clear();
 
-    for (size_t i = 0; i < constraints_.size(); ++i)
-        if (ParentConstraint* c = constraints_[i].get()) c->Evaluate();
+    constraints_.ForEach([](ParentConstraint& c) { c.Evaluate(); });
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/audio/AudioSystem.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Mathf.h"
@@ -15,20 +13,6 @@ namespace {
 // The system of the last world asked, so the listener's statics cost no map search.
 World* g_cachedWorld = nullptr;
 AudioSystem* g_cachedSystem = nullptr;
-
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-    for (const auto& r : list)
-        if (r.get() == item) return;
-    list.emplace_back(item);
-}
-
-template <class T>
-void RemoveItem(std::vector<Ref<T>>& list, T* item) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [item](const Ref<T>& r) { return !r || r.get() == item; }),
-               list.end());
-}
 
 }  // namespace
 
@@ -65,28 +49,21 @@ void AudioSystem::SetListenerVolume(float volume) {
 }
 
 AudioListener* AudioSystem::activeListener() const {
-    for (const auto& l : listeners_)
-        if (AudioListener* listener = l.get()) return listener;
-    return nullptr;
+    return listeners_.First();
 }
 
 void AudioSystem::Add(AudioSource* source) {
-    AddOnce(sources_, source);
+    sources_.Add(source);
 }
 void AudioSystem::Remove(AudioSource* source) {
-    RemoveItem(sources_, source);
+    sources_.Remove(source);
 }
 
 void AudioSystem::Add(AudioListener* listener) {
-    for (const auto& r : listeners_)
-        if (r.get() == listener) return;
-    auto at = std::find_if(listeners_.begin(), listeners_.end(), [&](const Ref<AudioListener>& r) {
-        return r && r->creationSequence() > listener->creationSequence();
-    });
-    listeners_.insert(at, Ref<AudioListener>(listener));
+    listeners_.AddInCreationOrder(listener);
 }
 void AudioSystem::Remove(AudioListener* listener) {
-    RemoveItem(listeners_, listener);
+    listeners_.Remove(listener);
 }
 
 void AudioSystem::Render() {
@@ -99,9 +76,7 @@ void AudioSystem::Render() {
     listener.paused = paused_;
     backend_->BeginFrame(listener);
     const float seconds = Time::unscaledDeltaTime();
-    // Indexed: a source never adds sources while advancing, but one may have been destroyed.
-    for (size_t i = 0; i < sources_.size(); ++i)
-        if (AudioSource* source = sources_[i].get()) source->Advance(seconds, paused_);
+    sources_.ForEach([&](AudioSource& source) { source.Advance(seconds, paused_); });
     backend_->EndFrame();
 }
 

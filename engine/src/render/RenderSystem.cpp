@@ -1,6 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -22,28 +21,6 @@ namespace {
 // The system of the last world asked, so static lookups (Camera::main) cost no map search.
 World* g_cachedWorld = nullptr;
 RenderSystem* g_cachedSystem = nullptr;
-
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-    for (const auto& r : list)
-        if (r.get() == item) return;
-    list.emplace_back(item);
-}
-
-template <class T>
-void RemoveItem(std::vector<Ref<T>>& list, T* item) {
-    // Dead entries go too: their objects were destroyed without a disable.
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [item](const Ref<T>& r) { return !r || r.get() == item; }),
-               list.end());
-}
-
-template <class T>
-void Collect(const std::vector<Ref<T>>& list, std::vector<T*>& out) {
-    out.clear();
-    for (const auto& r : list)
-        if (T* item = r.get()) out.push_back(item);
-}
 
 struct Plane {
     float a, b, c, d;
@@ -121,7 +98,7 @@ Camera* RenderSystem::mainCamera() {
     if (!mainStale_ && qualifies(main_.get())) return main_.get();
     main_.reset();
     mainStale_ = false;
-    for (const auto& ref : cameras_) {
+    for (const auto& ref : cameras_.entries()) {
         if (qualifies(ref.get())) {
             main_ = ref.get();
             break;
@@ -131,69 +108,60 @@ Camera* RenderSystem::mainCamera() {
 }
 
 void RenderSystem::Add(Camera* camera) {
-    for (const auto& r : cameras_)
-        if (r.get() == camera) return;
-    auto at = std::find_if(cameras_.begin(), cameras_.end(), [&](const Ref<Camera>& r) {
-        return r && r->creationSequence() > camera->creationSequence();
-    });
-    cameras_.insert(at, Ref<Camera>(camera));
+    cameras_.AddInCreationOrder(camera);
     mainStale_ = true;
 }
 
 void RenderSystem::Remove(Camera* camera) {
-    RemoveItem(cameras_, camera);
+    cameras_.Remove(camera);
     mainStale_ = true;
 }
 
 void RenderSystem::Add(Renderer* renderer) {
-    AddOnce(renderers_, renderer);
+    renderers_.Add(renderer);
 }
 void RenderSystem::Remove(Renderer* renderer) {
-    RemoveItem(renderers_, renderer);
+    renderers_.Remove(renderer);
 }
 void RenderSystem::Add(Light* light) {
-    AddOnce(lights_, light);
+    lights_.Add(light);
 }
 void RenderSystem::Remove(Light* light) {
-    RemoveItem(lights_, light);
+    lights_.Remove(light);
 }
 void RenderSystem::Add(ParticleSystem* system) {
-    AddOnce(particles_, system);
+    particles_.Add(system);
 }
 void RenderSystem::Remove(ParticleSystem* system) {
-    RemoveItem(particles_, system);
+    particles_.Remove(system);
 }
 void RenderSystem::Add(TrailRenderer* trail) {
-    AddOnce(trails_, trail);
+    trails_.Add(trail);
 }
 void RenderSystem::Remove(TrailRenderer* trail) {
-    RemoveItem(trails_, trail);
+    trails_.Remove(trail);
 }
 void RenderSystem::Add(LensFlare* flare) {
-    AddOnce(flares_, flare);
+    flares_.Add(flare);
 }
 void RenderSystem::Remove(LensFlare* flare) {
-    RemoveItem(flares_, flare);
+    flares_.Remove(flare);
 }
 void RenderSystem::Add(Projector* projector) {
-    AddOnce(projectors_, projector);
+    projectors_.Add(projector);
 }
 void RenderSystem::Remove(Projector* projector) {
-    RemoveItem(projectors_, projector);
+    projectors_.Remove(projector);
 }
 
 void RenderSystem::Render() {
-    // Indexed loops: a simulation step may not add systems, but a destroyed one reads empty.
-    for (size_t i = 0; i < particles_.size(); ++i)
-        if (ParticleSystem* ps = particles_[i].get()) ps->Simulate();
+    particles_.ForEach([](ParticleSystem& ps) { ps.Simulate(); });
     const double now = Time::time();
-    for (size_t i = 0; i < trails_.size(); ++i)
-        if (TrailRenderer* trail = trails_[i].get()) trail->Advance(now);
+    trails_.ForEach([now](TrailRenderer& trail) { trail.Advance(now); });
 
-    for (const auto& r : renderers_)
-        if (Renderer* renderer = r.get()) renderer->visible_ = false;
+    renderers_.ForEach([](Renderer& renderer) { renderer.visible_ = false; });
 
-    Collect(cameras_, drawOrder_);
+    cameras_.Collect(drawOrder_);
     // Insertion sort: stable (creation order on equal depth) and free of allocation.
     for (size_t i = 1; i < drawOrder_.size(); ++i) {
         Camera* c = drawOrder_[i];
@@ -201,11 +169,9 @@ void RenderSystem::Render() {
         for (; j > 0 && drawOrder_[j - 1]->depth > c->depth; --j) drawOrder_[j] = drawOrder_[j - 1];
         drawOrder_[j] = c;
     }
-    frameLights_.clear();
-    for (const auto& l : lights_)
-        if (Light* light = l.get()) frameLights_.push_back(light);
-    Collect(flares_, frameFlares_);
-    Collect(projectors_, frameProjectors_);
+    lights_.Collect(frameLights_);
+    flares_.Collect(frameFlares_);
+    projectors_.Collect(frameProjectors_);
 
     backend_->BeginFrame();
     for (Camera* camera : drawOrder_) {
@@ -228,7 +194,7 @@ void RenderSystem::Cull(const Camera& camera) {
     const Vector3 eye = camera.transform()->position();
     const Vector3 forward = camera.transform()->forward();
     const auto& cullDistances = camera.layerCullDistances();
-    for (const auto& r : renderers_) {
+    for (const auto& r : renderers_.entries()) {
         Renderer* renderer = r.get();
         if (!renderer) continue;
         const int layer = renderer->gameObject()->layer();

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/WorldSystem.h"
 
 namespace engine {
@@ -39,8 +39,8 @@ class AnimationSystem : public WorldSystem {
     int KillTweens(const void* target, bool complete);
 
   private:
-    std::vector<Ref<Animator>> animators_;
-    std::vector<Ref<ParentConstraint>> constraints_;
+    ComponentRegistry<Animator> animators_;
+    ComponentRegistry<ParentConstraint> constraints_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::shared_ptr<Tween>> added_;  ///< joined while the list was being walked
     bool walking_ = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 
@@ -36,7 +37,7 @@ class AudioSystem : public WorldSystem {
     /// The first enabled listener in creation order, or null.
     AudioListener* activeListener() const;
 
-    const std::vector<Ref<AudioSource>>& sources() const { return sources_; }
+    const std::vector<Ref<AudioSource>>& sources() const { return sources_.entries(); }
 
     // Called by the components.
     void Add(AudioSource* source);
@@ -47,8 +48,8 @@ class AudioSystem : public WorldSystem {
 
   private:
     std::unique_ptr<AudioBackend> backend_;
-    std::vector<Ref<AudioSource>> sources_;
-    std::vector<Ref<AudioListener>> listeners_;
+    ComponentRegistry<AudioSource> sources_;
+    ComponentRegistry<AudioListener> listeners_;  ///< in creation order
     float volume_ = 1.0f;
     bool paused_ = false;
     int lastVoiceId_ = 0;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/render/RenderBackend.h"
@@ -46,10 +47,10 @@ class RenderSystem : public WorldSystem {
     /// cached camera stops qualifying or the list changes.
     Camera* mainCamera();
     /// Enabled cameras on active objects, in creation order.
-    const std::vector<Ref<Camera>>& cameras() const { return cameras_; }
-    const std::vector<Ref<Renderer>>& renderers() const { return renderers_; }
-    const std::vector<Ref<Light>>& lights() const { return lights_; }
-    const std::vector<Ref<ParticleSystem>>& particleSystems() const { return particles_; }
+    const std::vector<Ref<Camera>>& cameras() const { return cameras_.entries(); }
+    const std::vector<Ref<Renderer>>& renderers() const { return renderers_.entries(); }
+    const std::vector<Ref<Light>>& lights() const { return lights_.entries(); }
+    const std::vector<Ref<ParticleSystem>>& particleSystems() const { return particles_.entries(); }
 
     // Called by the components from OnEnable / OnDisable.
     void Add(Camera* camera);
@@ -74,13 +75,13 @@ class RenderSystem : public WorldSystem {
     int screenWidth_ = 1280;  ///< px; the headless screen's size
     int screenHeight_ = 720;  ///< px
 
-    std::vector<Ref<Camera>> cameras_;
-    std::vector<Ref<Renderer>> renderers_;
-    std::vector<Ref<Light>> lights_;
-    std::vector<Ref<ParticleSystem>> particles_;
-    std::vector<Ref<TrailRenderer>> trails_;
-    std::vector<Ref<LensFlare>> flares_;
-    std::vector<Ref<Projector>> projectors_;
+    ComponentRegistry<Camera> cameras_;  ///< in creation order
+    ComponentRegistry<Renderer> renderers_;
+    ComponentRegistry<Light> lights_;
+    ComponentRegistry<ParticleSystem> particles_;
+    ComponentRegistry<TrailRenderer> trails_;
+    ComponentRegistry<LensFlare> flares_;
+    ComponentRegistry<Projector> projectors_;
     Ref<Camera> main_;
     bool mainStale_ = true;
 

@@ -1,22 +1,12 @@
 #include "engine/ui/Scrollbar.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/RaiseEvent.h"
+#include "ui/ValueControl.h"
 
 namespace engine {
-
-namespace {
-bool Horizontal(Scrollbar::Direction d) {
-    return d == Scrollbar::Direction::LeftToRight || d == Scrollbar::Direction::RightToLeft;
-}
-bool Reversed(Scrollbar::Direction d) {
-    return d == Scrollbar::Direction::RightToLeft || d == Scrollbar::Direction::TopToBottom;
-}
-}  // namespace
 
 void Scrollbar::OnEnable() {
     Selectable::OnEnable();
@@ -33,14 +23,9 @@ float Scrollbar::ClampValue(float value) const {
 }
 
 void Scrollbar::Set(float value, bool notify) {
-    if (value != value) {
-        Debug::LogError("Scrollbar " + gameObject()->name +
-                        ": a value that is not a number was ignored");
+    if (!ui_detail::TakeValue(*this, "Scrollbar", value_, value,
+                              [this](float v) { return ClampValue(v); }))
         return;
-    }
-    const float clamped = ClampValue(value);
-    if (clamped == value_) return;
-    value_ = clamped;
     UpdateVisuals();
     if (notify) ui_detail::Raise(onValueChanged, value_);
 }
@@ -71,27 +56,23 @@ void Scrollbar::SetDirection(Direction direction) {
 }
 
 void Scrollbar::OnPointerDown(PointerEventData& eventData) {
-    if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable())
-        return;
+    if (!ui_detail::MovesValue(*this, eventData)) return;
     Selectable::OnPointerDown(eventData);
     grabOffset_ = 0.0f;
     RectTransform* handle = handleRect.get();
-    auto* track = handle ? dynamic_cast<RectTransform*>(handle->parent()) : nullptr;
+    RectTransform* track = ui_detail::ParentRect(handle);
     if (track && handle->ContainsWorldPoint(eventData.position)) {
-        const int axis = Horizontal(direction_) ? 0 : 1;
+        const int axis = ui_detail::Axis(direction_);
         const Vector2 centre = handle->worldRect().center();
-        const Vector3 pointer = track->InverseTransformPoint(
-            {eventData.position.x, eventData.position.y, track->position().z});
-        const Vector3 handleCentre =
-            track->InverseTransformPoint({centre.x, centre.y, track->position().z});
+        const Vector3 pointer = ui_detail::InTrack(*track, eventData.position);
+        const Vector3 handleCentre = ui_detail::InTrack(*track, centre);
         grabOffset_ = axis == 0 ? pointer.x - handleCentre.x : pointer.y - handleCentre.y;
     }
     FollowPointer(eventData);
 }
 
 void Scrollbar::OnDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable())
-        return;
+    if (!ui_detail::MovesValue(*this, eventData)) return;
     FollowPointer(eventData);
 }
 
@@ -101,11 +82,10 @@ void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) {
 
 void Scrollbar::FollowPointer(const PointerEventData& eventData) {
     RectTransform* handle = handleRect.get();
-    auto* track = handle ? dynamic_cast<RectTransform*>(handle->parent()) : nullptr;
+    RectTransform* track = ui_detail::ParentRect(handle);
     if (!track) track = rectTransform();
-    const int axis = Horizontal(direction_) ? 0 : 1;
-    const Vector3 local = track->InverseTransformPoint(
-        {eventData.position.x, eventData.position.y, track->position().z});
+    const int axis = ui_detail::Axis(direction_);
+    const Vector3 local = ui_detail::InTrack(*track, eventData.position);
     const Rect area = track->rect();
     const float length = axis == 0 ? area.width : area.height;
     const float travel = length * (1.0f - size_);
@@ -113,17 +93,17 @@ void Scrollbar::FollowPointer(const PointerEventData& eventData) {
     const float start = (axis == 0 ? area.xMin() : area.yMin()) + length * size_ * 0.5f;
     const float along = (axis == 0 ? local.x : local.y) - grabOffset_ - start;
     const float t = Mathf::Clamp01(along / travel);
-    SetValue(Reversed(direction_) ? 1.0f - t : t);
+    SetValue(ui_detail::Reversed(direction_) ? 1.0f - t : t);
 }
 
 void Scrollbar::UpdateVisuals() {
     RectTransform* handle = handleRect.get();
     if (!handle) return;
-    const int axis = Horizontal(direction_) ? 0 : 1;
+    const int axis = ui_detail::Axis(direction_);
     const float movement = value_ * (1.0f - size_);
     Vector2 lo = Vector2::zero();
     Vector2 hi = Vector2::one();
-    if (Reversed(direction_)) {
+    if (ui_detail::Reversed(direction_)) {
         lo[axis] = 1.0f - movement - size_;
         hi[axis] = 1.0f - movement;
     } else {

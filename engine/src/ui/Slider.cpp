@@ -1,26 +1,13 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/RaiseEvent.h"
+#include "ui/ValueControl.h"
 
 namespace engine {
-
-namespace {
-bool Horizontal(Slider::Direction d) {
-    return d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft;
-}
-bool Reversed(Slider::Direction d) {
-    return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom;
-}
-RectTransform* ParentRect(RectTransform* rt) {
-    return rt ? dynamic_cast<RectTransform*>(rt->parent()) : nullptr;
-}
-}  // namespace
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
@@ -35,14 +22,9 @@ float Slider::ClampValue(float value) const {
 }
 
 void Slider::Set(float value, bool notify) {
-    if (value != value) {
-        Debug::LogError("Slider " + gameObject()->name +
-                        ": a value that is not a number was ignored");
+    if (!ui_detail::TakeValue(*this, "Slider", value_, value,
+                              [this](float v) { return ClampValue(v); }))
         return;
-    }
-    const float clamped = ClampValue(value);
-    if (clamped == value_) return;
-    value_ = clamped;
     UpdateVisuals();
     if (notify) ui_detail::Raise(onValueChanged, value_);
 }
@@ -91,15 +73,13 @@ void Slider::SetNormalizedValue(float value) {
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
-    if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable())
-        return;
+    if (!ui_detail::MovesValue(*this, eventData)) return;
     Selectable::OnPointerDown(eventData);
     FollowPointer(eventData);
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable())
-        return;
+    if (!ui_detail::MovesValue(*this, eventData)) return;
     FollowPointer(eventData);
 }
 
@@ -108,23 +88,22 @@ void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void Slider::FollowPointer(const PointerEventData& eventData) {
-    RectTransform* track = ParentRect(handleRect.get());
-    if (!track) track = ParentRect(fillRect.get());
+    RectTransform* track = ui_detail::ParentRect(handleRect.get());
+    if (!track) track = ui_detail::ParentRect(fillRect.get());
     if (!track) track = rectTransform();
-    const int axis = Horizontal(direction_) ? 0 : 1;
-    const Vector3 local = track->InverseTransformPoint(
-        {eventData.position.x, eventData.position.y, track->position().z});
+    const int axis = ui_detail::Axis(direction_);
+    const Vector3 local = ui_detail::InTrack(*track, eventData.position);
     const Rect area = track->rect();
     const float length = axis == 0 ? area.width : area.height;
     if (length <= 0.0f) return;
     const float along = axis == 0 ? local.x - area.xMin() : local.y - area.yMin();
     const float t = Mathf::Clamp01(along / length);
-    SetNormalizedValue(Reversed(direction_) ? 1.0f - t : t);
+    SetNormalizedValue(ui_detail::Reversed(direction_) ? 1.0f - t : t);
 }
 
 void Slider::UpdateVisuals() {
-    const int axis = Horizontal(direction_) ? 0 : 1;
-    const bool reversed = Reversed(direction_);
+    const int axis = ui_detail::Axis(direction_);
+    const bool reversed = ui_detail::Reversed(direction_);
     const float t = normalizedValue();
     if (RectTransform* fill = fillRect.get()) {
         Vector2 lo = Vector2::zero();

@@ -91,6 +91,19 @@ TEST_F(ControlsTest, SliderIgnoresAValueThatIsNotANumber) {
     EXPECT_EQ(log.Errors(), 1);
 }
 
+TEST_F(ControlsTest, SliderThatIsNotInteractableIgnoresThePointer) {
+    Slider* slider = MakeSlider();
+    slider->SetInteractable(false);
+    pointer.Press({450, 250});
+    pointer.Press({550, 250});
+    pointer.Release();
+    EXPECT_EQ(slider->value(), 0.0f);
+    EXPECT_TRUE(seen.empty());
+    slider->SetInteractable(true);
+    pointer.Click({450, 250});
+    EXPECT_NEAR(slider->value(), 0.25f, 1e-4f);
+}
+
 TEST_F(ControlsTest, SliderFollowsThePointerAndShowsItsValue) {
     Slider* slider = MakeSlider();
     pointer.Press({450, 250});
@@ -296,6 +309,22 @@ TEST_F(ScrollTest, ContentMovedElsewhereIsReportedAtLateUpdate) {
     ASSERT_EQ(positions.size(), 1u);
     EXPECT_NEAR(positions[0], 0.5f, 1e-5f);
     EXPECT_NEAR(bar->value(), 0.5f, 1e-5f);
+}
+
+TEST_F(ScrollTest, ScrollbarRefusesANumberThatIsNotOneAndThePointerWhileNotInteractable) {
+    bar->SetValue(0.25f);
+    barValues.clear();
+    bar->SetValue(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(bar->value(), 0.25f);
+    EXPECT_TRUE(log.Contains("Scrollbar Scrollbar: a value that is not a number was ignored"));
+
+    bar->SetInteractable(false);
+    pointer.Click({650, 340});  // near the top of the track, off the handle
+    EXPECT_EQ(bar->value(), 0.25f);
+    EXPECT_TRUE(barValues.empty());
+    bar->SetInteractable(true);
+    pointer.Click({650, 340});
+    EXPECT_EQ(bar->value(), 1.0f);
 }
 
 TEST_F(ScrollTest, ScrollbarValueSnapsToSteps) {

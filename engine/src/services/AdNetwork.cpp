@@ -10,6 +10,9 @@ namespace engine {
 
 namespace {
 std::atomic<bool> g_raiseOnMainThread{false};
+}  // namespace
+
+namespace detail {
 
 const char* FormatName(AdFormat format) {
     switch (format) {
@@ -26,9 +29,6 @@ const char* FormatName(AdFormat format) {
     }
     return "ad";
 }
-}  // namespace
-
-namespace detail {
 
 ResponseInfo AdNetworkState::NextResponse(const ServicesSystem& services, AdFormat format) {
     ResponseInfo info;

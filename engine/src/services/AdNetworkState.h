@@ -12,6 +12,9 @@ class ServicesSystem;
 
 namespace engine::detail {
 
+/// The format as the service script and the presentation records name it ("rewardedInterstitial").
+const char* FormatName(AdFormat format);
+
 /// The primary network's state in one world.
 class AdNetworkState : public WorldSystem {
   public:

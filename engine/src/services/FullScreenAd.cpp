@@ -9,24 +9,6 @@
 
 namespace engine {
 
-namespace {
-const char* PresentationName(AdFormat format) {
-    switch (format) {
-        case AdFormat::Interstitial:
-            return "interstitial";
-        case AdFormat::Rewarded:
-            return "rewarded";
-        case AdFormat::RewardedInterstitial:
-            return "rewardedInterstitial";
-        case AdFormat::AppOpen:
-            return "appOpen";
-        case AdFormat::Banner:
-            break;
-    }
-    return "banner";
-}
-}  // namespace
-
 void FullScreenAd::LoadFormat(AdFormat format, const char* what, const std::string& adUnitId,
                               Made make, Delivered deliver) {
     auto* services = ServicesSystem::ForCall(what);
@@ -78,7 +60,7 @@ void FullScreenAd::ShowWithReward(const char* what, std::function<void(Reward)> 
         return;
     }
     const std::uint64_t token = services->ReserveFullScreen(
-        {PresentationName(format_), adUnitId_},
+        {detail::FormatName(format_), adUnitId_},
         [services, self] { self->Close(*services, self->screenToken_, false); });
     if (token == 0) {
         fail(0.0f, {AdError::kAnotherAdShowing, "Another full-screen ad is showing."});

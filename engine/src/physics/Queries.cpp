@@ -278,24 +278,34 @@ bool PrepareRay(const Vector3& origin, const Vector3& direction, float maxDistan
     return true;
 }
 
+/// The onHit of a closest-hit trace: answering with the hit's fraction shortens the ray, so
+/// every later hit is nearer.
+struct NearestHit {
+    float operator()(Collider* c, float fraction, const btVector3& normal) {
+        best.fraction = fraction;
+        best.normal = normal;
+        best.collider = c;
+        return fraction;
+    }
+    /// False when nothing was hit.
+    bool Take(const btVector3& from, const btVector3& to, RayResult& out) {
+        if (!best.collider) return false;
+        best.point = from.lerp(to, best.fraction);
+        out = best;
+        return true;
+    }
+    RayResult best;
+};
+
 }  // namespace
 
 namespace detail {
 
 bool ClosestRay(const PhysicsWorld::Impl& world, const btVector3& from, const btVector3& to,
                 const QueryFilter& filter, RayResult& out) {
-    RayResult best;
-    auto onHit = [&](Collider* c, float fraction, const btVector3& normal) {
-        best.fraction = fraction;
-        best.normal = normal;
-        best.collider = c;
-        return fraction;
-    };
-    TraceRay(world, from, to, filter, onHit);
-    if (!best.collider) return false;
-    best.point = from.lerp(to, best.fraction);
-    out = best;
-    return true;
+    NearestHit nearest;
+    TraceRay(world, from, to, filter, nearest);
+    return nearest.Take(from, to, out);
 }
 
 void GatherCandidates(const PhysicsWorld::Impl& world, const btVector3& lo, const btVector3& hi,
@@ -317,19 +327,10 @@ void GatherCandidates(const PhysicsWorld::Impl& world, const btVector3& lo, cons
 
 bool ClosestRayAmong(const std::vector<const btCollisionObject*>& candidates, const btVector3& from,
                      const btVector3& to, const QueryFilter& filter, RayResult& out) {
-    RayResult best;
-    auto onHit = [&](Collider* c, float fraction, const btVector3& normal) {
-        best.fraction = fraction;
-        best.normal = normal;
-        best.collider = c;
-        return fraction;
-    };
-    RayTracer<decltype(onHit)> tracer(filter, from, to, onHit);
+    NearestHit nearest;
+    RayTracer<NearestHit> tracer(filter, from, to, nearest);
     for (const btCollisionObject* obj : candidates) tracer.TestObject(obj);
-    if (!best.collider) return false;
-    best.point = from.lerp(to, best.fraction);
-    out = best;
-    return true;
+    return nearest.Take(from, to, out);
 }
 
 }  // namespace detail

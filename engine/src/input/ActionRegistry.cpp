@@ -14,9 +14,11 @@ namespace engine::detail {
 namespace {
 
 // Actions remove themselves when disabled or destroyed, so the pointers here are live.
+// The list is never destroyed: assets cached for the whole run destroy their actions
+// during static teardown, after a function-local list would already be gone.
 std::vector<InputAction*>& Enabled() {
-    static std::vector<InputAction*> actions;
-    return actions;
+    static auto* actions = new std::vector<InputAction*>;
+    return *actions;
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
+
 #include <vector>
 
 #include "ControlsTestSupport.h"
@@ -16,39 +15,12 @@
 #include "Motadrive/Scripts/UI/MOTA_UI_SteeringWheelController.h"
 
 namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// The sanitizer build keeps its own allocator, which a replaced operator new would fight;
-// allocation counts are only taken in the plain builds.
-#if defined(__SANITIZE_ADDRESS__)
-#define CONTROLS_COUNT_ALLOCATIONS 0
-#else
-#define CONTROLS_COUNT_ALLOCATIONS 1
-#endif
-
-#if CONTROLS_COUNT_ALLOCATIONS
-// Counts every allocation of this test program; only the window below is asserted on.
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
-
-namespace {
 
 using namespace engine;
 using controls_test::ControlsTest;
 
 TEST_F(ControlsTest, TheControlsAllocateNothingPerFrame) {
-    if (!CONTROLS_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted here";
+    if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted here";
     GameObject* canvas = MakeCanvas("Mobile Canvas")->gameObject();
     auto* mobile = GameObject::Create("Mobile Inputs")->AddComponent<MOTA_MobileInputs>();
     mobile->mobileCanvas = canvas;
@@ -77,12 +49,13 @@ TEST_F(ControlsTest, TheControlsAllocateNothingPerFrame) {
     for (bool mobileMode : {false, true}) {
         settings->mobileControllerEnabled = mobileMode;
         for (Behaviour* part : parts) part->Update();  // settles the widgets' visibility
-        const long before = allocations.load();
+        const long before = testing_support::AllocationCount();
         for (int i = 0; i < 50; ++i) {
             for (Behaviour* part : parts) part->Update();
             for (Behaviour* part : parts) part->LateUpdate();
         }
-        EXPECT_EQ(allocations.load() - before, 0) << (mobileMode ? "mobile" : "keyboard");
+        EXPECT_EQ(testing_support::AllocationCount() - before, 0)
+            << (mobileMode ? "mobile" : "keyboard");
     }
 }
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
 
 #include "VehicleTestSupport.h"
 #include "engine/data/Prefab.h"
@@ -12,28 +10,12 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
 
 namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Counts every allocation of this test program; only the window below is asserted on.
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
 
 using namespace engine;
 using vehicle_test::VehicleTest;
 
 TEST_F(VehicleTest, TheBusPartsAllocateNothingPerStepOrFrame) {
+    if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted here";
     scenes::RegisterCityBusPrefab();
     GameObject* road = GameObject::Create("Road");
     road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
@@ -52,12 +34,12 @@ TEST_F(VehicleTest, TheBusPartsAllocateNothingPerStepOrFrame) {
     world.RunFor(3.0f);
     const std::vector<Behaviour*> parts = object->GetComponentsInChildren<Behaviour>(true);
 
-    const long before = allocations.load();
+    const long before = testing_support::AllocationCount();
     for (int i = 0; i < 50; ++i) {
         for (Behaviour* part : parts) part->FixedUpdate();
         for (Behaviour* part : parts) part->Update();
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0);
 }
 
 }  // namespace

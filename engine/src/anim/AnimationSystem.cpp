@@ -5,40 +5,22 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParentConstraint.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/SystemCache.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-
-// The system of the last world asked, so the tween statics cost no map search.
-World* g_cachedWorld = nullptr;
-AnimationSystem* g_cachedSystem = nullptr;
-
-}  // namespace
 
 AnimationSystem::AnimationSystem(World& world) {
-    g_cachedWorld = &world;
-    g_cachedSystem = this;
+    SystemCache<AnimationSystem>::Remember(world, *this);
 }
 
 AnimationSystem::~AnimationSystem() {
-    if (g_cachedSystem == this) {
-        g_cachedSystem = nullptr;
-        g_cachedWorld = nullptr;
-    }
+    SystemCache<AnimationSystem>::Forget(*this);
 }
 
 AnimationSystem* AnimationSystem::Current() {
-    World* world = World::Current();
-    if (!world) return nullptr;
-    if (world == g_cachedWorld && g_cachedSystem) return g_cachedSystem;
-    AnimationSystem* system = world->FindSystem<AnimationSystem>();
-    if (system) {
-        g_cachedWorld = world;
-        g_cachedSystem = system;
-    }
-    return system;
+    return SystemCache<AnimationSystem>::Find();
 }
 
 void AnimationSystem::Add(Animator* animator) {

@@ -3,41 +3,23 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/SystemCache.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-
-// The system of the last world asked, so the listener's statics cost no map search.
-World* g_cachedWorld = nullptr;
-AudioSystem* g_cachedSystem = nullptr;
-
-}  // namespace
 
 AudioSystem::AudioSystem(World& world) : backend_(std::make_unique<NullAudioBackend>()) {
-    g_cachedWorld = &world;
-    g_cachedSystem = this;
+    SystemCache<AudioSystem>::Remember(world, *this);
 }
 
 AudioSystem::~AudioSystem() {
-    if (g_cachedSystem == this) {
-        g_cachedSystem = nullptr;
-        g_cachedWorld = nullptr;
-    }
+    SystemCache<AudioSystem>::Forget(*this);
 }
 
 AudioSystem* AudioSystem::Current() {
-    World* world = World::Current();
-    if (!world) return nullptr;
-    if (world == g_cachedWorld && g_cachedSystem) return g_cachedSystem;
-    AudioSystem* system = world->FindSystem<AudioSystem>();
-    if (system) {
-        g_cachedWorld = world;
-        g_cachedSystem = system;
-    }
-    return system;
+    return SystemCache<AudioSystem>::Find();
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {

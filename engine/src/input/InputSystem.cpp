@@ -7,6 +7,7 @@
 #include "Layouts.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/SystemCache.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -14,9 +15,6 @@ namespace engine {
 
 namespace {
 
-// The world whose input system was looked up last, so the static facade costs a compare.
-World* g_cachedWorld = nullptr;
-InputSystem* g_cachedSystem = nullptr;
 long long g_generation = 0;
 
 constexpr int kMouseButtonKeys = 7;
@@ -29,31 +27,19 @@ InputSystem::InputSystem(World& world) : world_(world), generation_(++g_generati
     touchBeganFrame_.reserve(10);
     RebuildDevices();
     RebuildAxes();
-    g_cachedWorld = &world;
-    g_cachedSystem = this;
+    SystemCache<InputSystem>::Remember(world, *this);
 }
 
 InputSystem::~InputSystem() {
-    if (g_cachedSystem == this) {
-        g_cachedSystem = nullptr;
-        g_cachedWorld = nullptr;
-    }
+    SystemCache<InputSystem>::Forget(*this);
     // Bindings resolved against these devices must not be used again.
     ++g_generation;
 }
 
 InputSystem* InputSystem::Current() {
-    World* world = World::Current();
-    if (!world) return nullptr;
-    if (world == g_cachedWorld && g_cachedSystem) return g_cachedSystem;
     // Not created here: a lookup may come from a system's own teardown, and a world without a
     // backend has no input to read anyway.
-    InputSystem* system = world->FindSystem<InputSystem>();
-    if (system) {
-        g_cachedWorld = world;
-        g_cachedSystem = system;
-    }
-    return system;
+    return SystemCache<InputSystem>::Find();
 }
 
 Event<Object*, InputActionChange>& InputSystem::onActionChange() {

@@ -2,17 +2,12 @@
 
 #include "PhysicsImpl.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SystemCache.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
-
-namespace {
-// The last world asked for, so the static facade does not look the system up on every call.
-World* g_cachedWorld = nullptr;
-PhysicsWorld* g_cachedPhysics = nullptr;
-}  // namespace
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
@@ -48,20 +43,11 @@ PhysicsWorld::Impl::~Impl() {
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>(*this)) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    if (g_cachedPhysics == this) {
-        g_cachedPhysics = nullptr;
-        g_cachedWorld = nullptr;
-    }
+    SystemCache<PhysicsWorld>::Forget(*this);
 }
 
 PhysicsWorld* PhysicsWorld::Current() {
-    World* world = World::Current();
-    if (!world) return nullptr;
-    if (world != g_cachedWorld || !g_cachedPhysics) {
-        g_cachedPhysics = &world->System<PhysicsWorld>();
-        g_cachedWorld = world;
-    }
-    return g_cachedPhysics;
+    return SystemCache<PhysicsWorld>::Get();
 }
 
 float PhysicsWorld::fixedTime() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SystemCache.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -17,10 +18,6 @@
 
 namespace engine {
 namespace {
-
-// The system of the last world asked, so static lookups (Camera::main) cost no map search.
-World* g_cachedWorld = nullptr;
-RenderSystem* g_cachedSystem = nullptr;
 
 struct Plane {
     float a, b, c, d;
@@ -54,27 +51,15 @@ bool Outside(const Plane (&planes)[6], const Bounds& b) {
 }  // namespace
 
 RenderSystem::RenderSystem(World& world) : backend_(std::make_unique<NullRenderBackend>()) {
-    g_cachedWorld = &world;
-    g_cachedSystem = this;
+    SystemCache<RenderSystem>::Remember(world, *this);
 }
 
 RenderSystem::~RenderSystem() {
-    if (g_cachedSystem == this) {
-        g_cachedSystem = nullptr;
-        g_cachedWorld = nullptr;
-    }
+    SystemCache<RenderSystem>::Forget(*this);
 }
 
 RenderSystem* RenderSystem::Current() {
-    World* world = World::Current();
-    if (!world) return nullptr;
-    if (world == g_cachedWorld && g_cachedSystem) return g_cachedSystem;
-    RenderSystem* system = world->FindSystem<RenderSystem>();
-    if (system) {
-        g_cachedWorld = world;
-        g_cachedSystem = system;
-    }
-    return system;
+    return SystemCache<RenderSystem>::Find();
 }
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {

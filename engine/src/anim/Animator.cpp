@@ -6,7 +6,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/SystemCache.h"
 
 namespace engine {
 namespace {
@@ -354,8 +354,7 @@ void Animator::Advance(float scaledDelta, float unscaledDelta) {
 }
 
 void Animator::OnEnable() {
-    if (!system_)
-        if (World* world = World::Current()) system_ = &world->System<AnimationSystem>();
+    if (!system_) system_ = SystemCache<AnimationSystem>::Get();
     if (system_) system_->Add(this);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
-#include "engine/core/World.h"
+#include "engine/core/SystemCache.h"
 
 namespace engine {
 
@@ -127,8 +127,7 @@ void ParentConstraint::Evaluate() {
 }
 
 void ParentConstraint::OnEnable() {
-    if (!system_)
-        if (World* world = World::Current()) system_ = &world->System<AnimationSystem>();
+    if (!system_) system_ = SystemCache<AnimationSystem>::Get();
     if (system_) system_->Add(this);
 }
 

@@ -11,15 +11,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/SystemCache.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 
 namespace engine {
 
 AudioSystem* AudioSource::System() {
-    if (!system_)
-        if (World* world = World::Current()) system_ = &world->System<AudioSystem>();
+    if (!system_) system_ = SystemCache<AudioSystem>::Get();
     return system_;
 }
 

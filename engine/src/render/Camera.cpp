@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/core/SystemCache.h"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +7,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -142,8 +142,7 @@ Ray Camera::ScreenPointToRay(const Vector3& position) const {
 }
 
 void Camera::OnEnable() {
-    if (!system_)
-        if (World* world = World::Current()) system_ = &world->System<RenderSystem>();
+    if (!system_) system_ = SystemCache<RenderSystem>::Get();
     if (system_) system_->Add(this);
 }
 

@@ -1,5 +1,5 @@
 // Lights, flares and projectors only join and leave the render system's lists.
-#include "engine/core/World.h"
+#include "engine/core/SystemCache.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/Projector.h"
@@ -10,8 +10,7 @@ namespace {
 
 template <class T>
 void Join(RenderSystem*& system, T* item) {
-    if (!system)
-        if (World* world = World::Current()) system = &world->System<RenderSystem>();
+    if (!system) system = SystemCache<RenderSystem>::Get();
     if (system) system->Add(item);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/core/SystemCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -207,8 +207,7 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
-    if (!system_)
-        if (World* world = World::Current()) system_ = &world->System<RenderSystem>();
+    if (!system_) system_ = SystemCache<RenderSystem>::Get();
     if (system_) system_->Add(this);
     if (settings_.playOnAwake) Play(false);
 }

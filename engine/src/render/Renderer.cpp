@@ -1,9 +1,9 @@
 #include "engine/render/Renderer.h"
+#include "engine/core/SystemCache.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -91,8 +91,7 @@ Bounds Renderer::bounds() const {
 }
 
 void Renderer::OnEnable() {
-    if (!system_)
-        if (World* world = World::Current()) system_ = &world->System<RenderSystem>();
+    if (!system_) system_ = SystemCache<RenderSystem>::Get();
     if (system_) system_->Add(this);
 }
 

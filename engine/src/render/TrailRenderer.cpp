@@ -1,11 +1,11 @@
 #include "engine/render/TrailRenderer.h"
+#include "engine/core/SystemCache.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -26,8 +26,7 @@ void TrailRenderer::Clear() {
 
 void TrailRenderer::OnEnable() {
     Renderer::OnEnable();
-    if (!trails_)
-        if (World* world = World::Current()) trails_ = &world->System<RenderSystem>();
+    if (!trails_) trails_ = SystemCache<RenderSystem>::Get();
     if (trails_) trails_->Add(this);
 }
 

@@ -6,7 +6,8 @@ namespace engine {
 /// Remembers the system S of the world asked last, so a static accessor called many times a
 /// frame (Camera::main, the input statics, the tween helpers) costs a compare instead of a
 /// map search. The system remembers itself when it is made and forgets itself when destroyed,
-/// so a later world, even one at the same address, never reads a destroyed system.
+/// so a later world, even one at the same address, never reads a destroyed system: every S
+/// used here calls Forget from its destructor.
 template <class S>
 class SystemCache {
   public:

@@ -16,9 +16,11 @@ class AnimatorTest : public testing_support::WorldTest {
     struct Receiver : Behaviour {
         std::vector<std::string> calls;
         Animator* playOnEvent = nullptr;
+        Animator* disableOnEvent = nullptr;
         void OnOpened() {
             calls.push_back("OnOpened");
             if (playOnEvent) playOnEvent->Play("Close");
+            if (disableOnEvent) disableOnEvent->SetEnabled(false);
         }
         void OnClosed() { calls.push_back("OnClosed"); }
         void Step(float speed) { calls.push_back("Step " + std::to_string(int(speed))); }
@@ -112,6 +114,25 @@ TEST_F(AnimatorTest, AHandlerThatPlaysAnotherStateStopsTheOldOnesEvents) {
     EXPECT_EQ(Count("OnOpened"), 1);
     EXPECT_EQ(Count("OnClosed"), 1);  // Close's end event; Open's "Late" never came
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Close"));
+}
+
+TEST_F(AnimatorTest, AnAnimatorDisabledByItsOwnEventHoldsNoOtherAnimatorBack) {
+    auto openingDoor = [&](const char* name) {
+        GameObject* door = GameObject::Create(name);
+        Transform* doorHinge = GameObject::Create("Hinge", door->transform())->transform();
+        auto* doorAnimator = door->AddComponent<Animator>();
+        doorAnimator->SetController(controller);
+        doorAnimator->Play("Open");
+        return doorHinge;
+    };
+    receiver->disableOnEvent = animator;
+    animator->Play("Open");
+    Transform* next = openingDoor("NextDoor");  // walked right after the one that leaves
+    Transform* later = openingDoor("LaterDoor");
+    world.RunFor(0.75f);
+    ASSERT_FALSE(animator->enabled());
+    EXPECT_GT(later->localEulerAngles().y, 45.0f);
+    EXPECT_NEAR(next->localEulerAngles().y, later->localEulerAngles().y, 1e-3f);
 }
 
 TEST_F(AnimatorTest, UnknownStatesAndReceiversAreReported) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "FindByNameOrId.h"
 #include "Layouts.h"
 #include "engine/core/Debug.h"
 #include "engine/data/Json.h"
@@ -56,11 +57,7 @@ InputActionMap* InputActionAsset::GetActionMap(int index) const {
 }
 
 InputActionMap* InputActionAsset::FindActionMap(std::string_view nameOrId) const {
-    const auto id = Guid::Parse(nameOrId);
-    for (const auto& map : maps_)
-        if (detail::EqualsIgnoreCase(map->name, nameOrId) || (id && map->id() == *id))
-            return map.get();
-    return nullptr;
+    return detail::FindByNameOrId(maps_, nameOrId);
 }
 
 InputAction* InputActionAsset::FindAction(std::string_view path) const {

@@ -1,6 +1,6 @@
 #include "engine/input/InputActionMap.h"
 
-#include "Layouts.h"
+#include "FindByNameOrId.h"
 #include "engine/core/Debug.h"
 #include "engine/input/InputSystem.h"
 
@@ -20,11 +20,7 @@ InputAction* InputActionMap::GetAction(int index) const {
 }
 
 InputAction* InputActionMap::FindAction(std::string_view nameOrId) const {
-    const auto id = Guid::Parse(nameOrId);
-    for (const auto& action : actions_)
-        if (detail::EqualsIgnoreCase(action->name, nameOrId) || (id && action->id() == *id))
-            return action.get();
-    return nullptr;
+    return detail::FindByNameOrId(actions_, nameOrId);
 }
 
 InputAction& InputActionMap::AddAction(std::string actionName, InputActionType type,

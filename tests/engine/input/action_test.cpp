@@ -30,6 +30,31 @@ TEST_F(ActionTest, AuthoredAssetKeepsOrderAndIds) {
     EXPECT_EQ(log.Errors(), 0);
 }
 
+TEST_F(ActionTest, MapsAndActionsAreFoundByNameInAnyCaseOrById) {
+    engine::InputActionMap* vehicle = asset->GetActionMap(0);
+    engine::InputAction* steer = &Action("Steer");
+    struct Case {
+        std::string text;
+        engine::InputActionMap* map;  ///< asset->FindActionMap(text)
+        engine::InputAction* action;  ///< vehicle->FindAction(text)
+    };
+    const Case cases[] = {
+        {"Vehicle", vehicle, nullptr},
+        {"vEHICLE", vehicle, nullptr},
+        {vehicle->id().ToString(), vehicle, nullptr},
+        {"Steer", nullptr, steer},
+        {"STEER", nullptr, steer},
+        {steer->id().ToString(), nullptr, steer},
+        {"", nullptr, nullptr},
+        {"Nothing", nullptr, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        EXPECT_EQ(asset->FindActionMap(k.text), k.map);
+        EXPECT_EQ(vehicle->FindAction(k.text), k.action);
+    }
+}
+
 TEST_F(ActionTest, BadIndicesAreErrorsAndNull) {
     EXPECT_EQ(asset->GetActionMap(2), nullptr);
     EXPECT_EQ(asset->GetActionMap(0)->GetAction(-1), nullptr);

@@ -214,6 +214,23 @@ TEST_F(TouchWidgetTest, TheJoystickFollowsTheFingerWithinThePad) {
     EXPECT_FLOAT_EQ(knob->anchoredPosition().x, 0.0f);
 }
 
+TEST_F(TouchWidgetTest, ATouchOnTheJoystickWithoutADragDeflectsNothing) {
+    Image* pad = MakeImage("Joystick", canvas->transform(), {}, {200, 200});
+    RectTransform* knob = MakeRect("Knob", pad->transform(), {}, {50, 50});
+    auto* stick = pad->gameObject()->AddComponent<MOTA_UI_Joystick>();
+    stick->backgroundSprite = pad->rectTransform();
+    stick->handleSprite = knob;
+    world.Frame();
+
+    finger.Press(kCentre + Vector2{80.0f, 0.0f});
+    EXPECT_FLOAT_EQ(stick->inputHorizontal(), 0.0f);
+    EXPECT_FLOAT_EQ(knob->anchoredPosition().x, 0.0f);
+    finger.Press(kCentre + Vector2{50.0f, 0.0f});
+    EXPECT_FLOAT_EQ(stick->inputHorizontal(), 0.5f);
+    finger.Release();
+    EXPECT_FLOAT_EQ(stick->inputHorizontal(), 0.0f);
+}
+
 // --- dashboard ---
 
 TEST_F(TouchWidgetTest, TheGearSelectorRaisesOnlyTheGearItLandsOnOnce) {

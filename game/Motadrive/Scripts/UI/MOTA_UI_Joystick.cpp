@@ -28,9 +28,7 @@ void MOTA_UI_Joystick::Start() {
     joystickPosition = {screen.x, screen.y};
 }
 
-void MOTA_UI_Joystick::OnPointerDown(PointerEventData& eventData) {
-    OnDrag(eventData);
-}
+void MOTA_UI_Joystick::OnPointerDown(PointerEventData&) {}
 
 void MOTA_UI_Joystick::OnDrag(PointerEventData& eventData) {
     RectTransform* pad = backgroundSprite.get();

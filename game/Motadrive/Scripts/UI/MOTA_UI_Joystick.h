@@ -35,7 +35,8 @@ class MOTA_UI_Joystick : public MOTA_UIComponent,
     void Start() override;
     void OnDisable() override;
 
-    /// The stick follows the finger from the moment it lands.
+    /// A touch alone deflects nothing: the stick moves once the finger drags. Handled so that
+    /// the pad, not an object behind it, owns the press and gets its release.
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;

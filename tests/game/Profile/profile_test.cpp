@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "Scripts/Database.h"
 #include "Scripts/QualityManager.h"
@@ -79,6 +80,51 @@ TEST_F(ProfileTest, KeysAreTheStoredTexts) {
     EXPECT_EQ(Preferences::GetInt("pack2"), 3);
     EXPECT_EQ(Preferences::GetInt("AdsCountRemoveAds"), 6);
     EXPECT_FLOAT_EQ(Preferences::GetFloat("music"), 0.25f);
+}
+
+/// Every property lands under its exact key and with its type: an int key read as a float (or
+/// the reverse) gives the default, so a wrong type shows as well as a wrong text.
+TEST_F(ProfileTest, EveryPropertyIsStoredUnderItsKeyWithItsType) {
+    auto* garage = GameObject::Create("Garage")->AddComponent<VehicleSelection>();
+    auto* store = GameObject::Create("Store")->AddComponent<StoreHandler>();
+    garage->vehicleIndex = 4;
+    store->packIndex = 5;
+    profile->SetSelectedMode(3);
+    struct Case {
+        const char* key;
+        std::function<void()> write;
+        bool isFloat;
+    };
+    const Case cases[] = {
+        {"Coins", [&] { profile->SetCoins(17); }, false},
+        {"AdsCountRemoveAds", [&] { profile->SetAdsCountForRemoveAds(17); }, false},
+        {"SoundOnOff", [&] { profile->SetSoundOnOff(17); }, false},
+        {"music", [&] { profile->SetMusicVolume(17); }, true},
+        {"sfx", [&] { profile->SetSFXVolume(17); }, true},
+        {"SelectedControl", [&] { profile->SetSelectedControl(17); }, false},
+        {"SelectedGraphics", [&] { profile->SetSelectedGraphics(17); }, false},
+        {"pack5", [&] { profile->SetNoOfAdsSelectedStorPack(17); }, false},
+        {"Mode3Level", [&] { profile->SetSelectedLevel(17); }, false},
+        {"Mode3UnlockLevels", [&] { profile->SetUnlockedLevels(17); }, false},
+        {"Mode3AdsCountForUnlockLevels", [&] { profile->SetAdsCountForUnlockLevels(17); }, false},
+        {"SelectedCar", [&] { profile->SetSelectedCar(17); }, false},
+        {"UnlockCar4", [&] { profile->SetUnlockedCar(17); }, false},
+        {"AdsCountForUnlockVehicles", [&] { profile->SetAdsCountForUnlockVehicles(17); }, false},
+        {"Bank", [] { Database::SetBank(17); }, false},
+        {"IsIsFirstTime", [] { Database::SetIsFirstTime(17); }, false},
+        {"CurrentLvl", [] { Database::SetCurrentLevelNumber(17); }, false},
+        {"CurrentBus", [] { Database::SetCurrentBusNumber(17); }, false},
+        {"MaxLvl", [] { Database::SetMaxLevel(17); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_FALSE(Preferences::HasKey(c.key));
+        c.write();
+        EXPECT_EQ(Preferences::GetInt(c.key, -1), c.isFloat ? -1 : 17);
+        EXPECT_FLOAT_EQ(Preferences::GetFloat(c.key, -1.0f), c.isFloat ? 17.0f : -1.0f);
+    }
+    EXPECT_EQ(Preferences::GetInt("selectedMode", -1), 3);
+    EXPECT_EQ(log.Errors(), 0);
 }
 
 TEST_F(ProfileTest, PerModeKeysFollowTheStoredMode) {

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Resources.h"
+#include "engine/host/WindowHost.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessHost.h"
@@ -20,8 +21,10 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: busgame [options]\n"
-    "  --headless         run without a window\n"
+    "  --headless         run without a window (the default when there is no display)\n"
     "  --frames N         stop after N frames\n"
+    "  --screenshot FILE  write the last frame drawn to FILE as a PNG (needs a window);\n"
+    "                     exit code 1 when it cannot be written\n"
     "  --data-dir DIR     where the player's progress is stored\n"
     "  --resources DIR    read assets from DIR before the built-in ones\n"
     "  --services FILE    script the simulated ad, analytics and consent services\n"
@@ -37,6 +40,7 @@ struct Options {
     std::string resources;
     std::string services;
     std::string inputScript;
+    std::string screenshot;
     std::optional<long> seed;
     std::optional<engine::NetworkReachability> reachability;
 };
@@ -78,13 +82,16 @@ bool Parse(int argc, char** argv, Options& out, bool& help) {
                 return false;
             }
             (arg == "--data-dir" ? out.dataDir : out.resources) = std::string(*v);
-        } else if (arg == "--services" || arg == "--input-script") {
+        } else if (arg == "--services" || arg == "--input-script" || arg == "--screenshot") {
             auto v = value();
             if (!v || v->empty()) {
                 std::fprintf(stderr, "busgame: %s needs a file\n", std::string(arg).c_str());
                 return false;
             }
-            (arg == "--services" ? out.services : out.inputScript) = std::string(*v);
+            std::string& file = arg == "--services"       ? out.services
+                                : arg == "--input-script" ? out.inputScript
+                                                          : out.screenshot;
+            file = std::string(*v);
         } else if (arg == "--reachability") {
             auto v = value();
             out.reachability = v ? engine::ParseNetworkReachability(*v) : std::nullopt;
@@ -131,7 +138,29 @@ int main(int argc, char** argv) {
     }
     scenes::RegisterGameScenes();
     engine::SceneManager::LoadScene(0);
-    if (!options.frames) engine::Debug::Log("Running headless; stop with Ctrl+C");
+
+    if (!options.headless) {
+        if (engine::DisplayAvailable()) {
+            engine::WindowOptions window;
+            window.frames = options.frames;
+            window.screenshotPath = options.screenshot;
+            const engine::WindowRun run = engine::RunWindow(world, window);
+            if (run.opened) return options.screenshot.empty() || run.screenshotWritten ? 0 : 1;
+            engine::Debug::Log(options.frames ? "No window could be opened; running headless"
+                                              : "No window could be opened; running headless, "
+                                                "stop with Ctrl+C");
+        } else {
+            engine::Debug::Log(options.frames ? "No display found; running headless"
+                                              : "No display found; running headless, stop with "
+                                                "Ctrl+C");
+        }
+    } else if (!options.frames) {
+        engine::Debug::Log("Running headless; stop with Ctrl+C");
+    }
     engine::RunHeadless(world, options.frames);
+    if (!options.screenshot.empty()) {
+        engine::Debug::LogError("--screenshot needs a window; no screenshot was written");
+        return 1;
+    }
     return 0;
 }

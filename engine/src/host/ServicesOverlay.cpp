@@ -1,7 +1,6 @@
 #include "engine/host/ServicesOverlay.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/host/UiBatcher.h"
 
@@ -63,9 +62,11 @@ void AddServicesOverlay(UiBatcher& batcher, const FullScreenPresentation* conten
                         std::span<const BannerPresentation> banners, Vector2 screen) {
     for (const BannerPresentation& banner : banners) {
         const Rect at = BannerRect(banner, screen);
+        const float size = std::min(16.0f, at.height * 0.4f);
         batcher.AddRect(at, kBanner);
-        batcher.AddText("Banner ad  " + banner.adUnitId, at, std::min(16.0f, at.height * 0.5f),
-                        TextAnchor::MiddleCenter, kBannerText);
+        batcher.AddText("Ad", {at.x + 6.0f, at.y, at.width - 12.0f, at.height}, size,
+                        TextAnchor::UpperLeft, kBannerText);
+        batcher.AddText(banner.adUnitId, at, size, TextAnchor::MiddleCenter, kBannerText);
     }
     if (!content) return;
     batcher.AddRect({0, 0, screen.x, screen.y}, kPanel);

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class MeshCache;
+
+/// Draws the world's cameras with OpenGL 3.3: each camera clears its viewport as its clear
+/// flags say and draws the meshes of its visible mesh renderers (skinned ones in their rest
+/// pose) in their material's main colour, lit by up to eight of the view's lights over a
+/// constant ambient. Opaque meshes first, then translucent ones (alpha below 1 or a render
+/// queue from 3000) back to front. Textures are not sampled. Needs a current context.
+class GlRenderBackend final : public RenderBackend {
+  public:
+    static constexpr int kMaxLights = 8;
+
+    GlRenderBackend();
+    ~GlRenderBackend() override;
+
+    /// False, after an error line, when the shaders could not be built; nothing is drawn then.
+    bool ok() const;
+
+    void BeginFrame() override;
+    void DrawView(const RenderView& view) override;
+    void EndFrame() override;
+
+    const MeshCache& meshes() const;
+    /// Meshes drawn in the last frame, over every camera.
+    int drawCalls() const;
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,363 @@
+#include "engine/host/GlRenderBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "GlProgram.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Transform.h"
+#include "engine/host/MeshCache.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Lights: position.w 0 is a directional light whose xyz is the way it shines; 1 a point or
+// spot light at xyz. color.w is the range in metres; spot.w the cosine of half the cone, below
+// -1 for no cone.
+constexpr const char* kFragmentShader = R"(#version 330 core
+const int kMaxLights = 8;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPosition[kMaxLights];
+uniform vec4 uLightColor[kMaxLights];
+uniform vec4 uLightSpot[kMaxLights];
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * vColor;
+    float len = length(vNormal);
+    if (len < 1e-5) {
+        fragColor = base;
+        return;
+    }
+    vec3 n = vNormal / len;
+    vec3 light = uAmbient;
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight;
+        float reach = 1.0;
+        if (uLightPosition[i].w == 0.0) {
+            toLight = -uLightPosition[i].xyz;
+        } else {
+            vec3 d = uLightPosition[i].xyz - vWorld;
+            float dist = length(d);
+            toLight = d / max(dist, 1e-4);
+            float r = clamp(dist / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
+            reach = (1.0 - r * r) * (1.0 - r * r);
+            if (uLightSpot[i].w >= -1.0) {
+                float c = dot(-toLight, uLightSpot[i].xyz);
+                reach *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.25), c);
+            }
+        }
+        light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * reach;
+    }
+    fragColor = vec4(base.rgb * light, base.a);
+}
+)";
+
+constexpr float kAmbient[3] = {0.32f, 0.34f, 0.38f};
+/// What a camera that clears to its sky shows: the engine draws no sky box.
+constexpr Color kSky{0.55f, 0.7f, 0.88f, 1.0f};
+
+class GlMeshUploader final : public MeshUploader {
+  public:
+    void Upload(Mesh& mesh, GpuMesh& gpu) override {
+        if (!gpu.vertexArray) {
+            glGenVertexArrays(1, &gpu.vertexArray);
+            glGenBuffers(1, &gpu.vertexBuffer);
+            glGenBuffers(1, &gpu.indexBuffer);
+            glBindVertexArray(gpu.vertexArray);
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+            constexpr GLsizei stride = kPackedFloatsPerVertex * sizeof(float);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(3 * sizeof(float)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(6 * sizeof(float)));
+        }
+        PackMesh(mesh, vertices_, indices_);
+        const GLenum usage = mesh.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+        glBindVertexArray(gpu.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
+                     vertices_.data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                     indices_.data(), usage);
+        glBindVertexArray(0);
+        gpu.indexCount = static_cast<int>(indices_.size());
+    }
+
+    void Release(GpuMesh& gpu) override {
+        if (gpu.vertexArray) glDeleteVertexArrays(1, &gpu.vertexArray);
+        if (gpu.vertexBuffer) glDeleteBuffers(1, &gpu.vertexBuffer);
+        if (gpu.indexBuffer) glDeleteBuffers(1, &gpu.indexBuffer);
+        gpu = {};
+    }
+
+  private:
+    std::vector<float> vertices_;
+    std::vector<std::uint32_t> indices_;
+};
+
+/// The mesh a renderer draws: a mesh renderer's filter's, a skinned renderer's own.
+const std::shared_ptr<Mesh>* MeshOf(Renderer& renderer) {
+    if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer))
+        return &skinned->sharedMesh();
+    if (dynamic_cast<MeshRenderer*>(&renderer)) {
+        if (auto* filter = renderer.GetComponent<MeshFilter>()) return &filter->sharedMesh();
+    }
+    return nullptr;
+}
+
+/// The upper 3×3 of the model matrix's inverse transpose, column-major: the cofactors, with
+/// the determinant's sign so mirrored objects keep outward normals. Returns the determinant.
+float NormalMatrix(const Matrix4x4& m, float (&out)[9]) {
+    auto a = [&](int row, int col) { return m.m[col * 4 + row]; };
+    const float c00 = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
+    const float c01 = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2);
+    const float c02 = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
+    const float c10 = a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2);
+    const float c11 = a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0);
+    const float c12 = a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1);
+    const float c20 = a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1);
+    const float c21 = a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2);
+    const float c22 = a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0);
+    const float det = a(0, 0) * c00 + a(0, 1) * c01 + a(0, 2) * c02;
+    const float s = det < 0.0f ? -1.0f : 1.0f;
+    // The cofactor matrix is the inverse transpose times the determinant; element (r, c) of it
+    // is c<r><c>, stored column by column.
+    const float cof[9] = {c00, c10, c20, c01, c11, c21, c02, c12, c22};
+    for (int i = 0; i < 9; ++i) out[i] = cof[i] * s;
+    return det;
+}
+
+}  // namespace
+
+struct GlRenderBackend::State {
+    struct Translucent {
+        float distance;  ///< squared m from the camera
+        Renderer* renderer;
+        const GpuMesh* mesh;
+        Color color;
+    };
+
+    GlMeshUploader uploader;
+    MeshCache meshes{uploader};
+    GLuint program = 0;
+    GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, ambient = -1,
+          lightCount = -1, lightPosition = -1, lightColor = -1, lightSpot = -1;
+    std::vector<Translucent> translucent;
+    int drawCalls = 0;
+
+    void Draw(Renderer& renderer, const GpuMesh& mesh, Color tint) {
+        const Matrix4x4& m = renderer.transform()->localToWorldMatrix();
+        float normal[9];
+        const float determinant = NormalMatrix(m, normal);
+        glUniformMatrix4fv(model, 1, GL_FALSE, m.m);
+        glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, normal);
+        glUniform4f(color, tint.r, tint.g, tint.b, tint.a);
+        // Triangles are clockwise from the front; a mirroring transform turns them round.
+        glFrontFace(determinant < 0.0f ? GL_CCW : GL_CW);
+        glBindVertexArray(mesh.vertexArray);
+        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls;
+    }
+
+    void SetLights(std::span<Light* const> lights) {
+        float positions[kMaxLights * 4] = {}, colors[kMaxLights * 4] = {},
+                                     spots[kMaxLights * 4] = {};
+        int count = 0;
+        for (Light* light : lights) {
+            if (count == kMaxLights) break;
+            if (!light || light->type == LightType::Area) continue;
+            const Transform* t = light->transform();
+            float* p = positions + count * 4;
+            float* c = colors + count * 4;
+            float* s = spots + count * 4;
+            const Vector3 forward = t->forward();
+            if (light->type == LightType::Directional) {
+                p[0] = forward.x, p[1] = forward.y, p[2] = forward.z, p[3] = 0.0f;
+            } else {
+                const Vector3 at = t->position();
+                p[0] = at.x, p[1] = at.y, p[2] = at.z, p[3] = 1.0f;
+            }
+            c[0] = light->color.r * light->intensity;
+            c[1] = light->color.g * light->intensity;
+            c[2] = light->color.b * light->intensity;
+            c[3] = light->range;
+            s[0] = forward.x, s[1] = forward.y, s[2] = forward.z;
+            s[3] = light->type == LightType::Spot
+                       ? std::cos(light->spotAngle * 0.5f * Mathf::Deg2Rad)
+                       : -2.0f;
+            ++count;
+        }
+        glUniform1i(lightCount, count);
+        glUniform4fv(lightPosition, kMaxLights, positions);
+        glUniform4fv(lightColor, kMaxLights, colors);
+        glUniform4fv(lightSpot, kMaxLights, spots);
+    }
+};
+
+GlRenderBackend::GlRenderBackend() : state_(std::make_unique<State>()) {
+    State& s = *state_;
+    s.program = BuildProgram("mesh", kVertexShader, kFragmentShader);
+    if (!s.program) return;
+    s.model = glGetUniformLocation(s.program, "uModel");
+    s.viewProjection = glGetUniformLocation(s.program, "uViewProjection");
+    s.normalMatrix = glGetUniformLocation(s.program, "uNormalMatrix");
+    s.color = glGetUniformLocation(s.program, "uColor");
+    s.ambient = glGetUniformLocation(s.program, "uAmbient");
+    s.lightCount = glGetUniformLocation(s.program, "uLightCount");
+    s.lightPosition = glGetUniformLocation(s.program, "uLightPosition");
+    s.lightColor = glGetUniformLocation(s.program, "uLightColor");
+    s.lightSpot = glGetUniformLocation(s.program, "uLightSpot");
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    state_->meshes.ReleaseAll();
+    if (state_->program) glDeleteProgram(state_->program);
+}
+
+bool GlRenderBackend::ok() const {
+    return state_->program != 0;
+}
+
+const MeshCache& GlRenderBackend::meshes() const {
+    return state_->meshes;
+}
+
+int GlRenderBackend::drawCalls() const {
+    return state_->drawCalls;
+}
+
+void GlRenderBackend::BeginFrame() {
+    state_->drawCalls = 0;
+    // Whatever no camera covers stays black rather than last frame's picture.
+    const RenderSystem* system = RenderSystem::Current();
+    glDisable(GL_SCISSOR_TEST);
+    if (system) glViewport(0, 0, system->screenWidth(), system->screenHeight());
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderBackend::DrawView(const RenderView& view) {
+    State& s = *state_;
+    const Camera* camera = view.camera;
+    if (!s.program || !camera) return;
+
+    const Rect r = camera->pixelRect();
+    const GLint x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
+    const GLsizei w = static_cast<GLsizei>(std::lround(r.width));
+    const GLsizei h = static_cast<GLsizei>(std::lround(r.height));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    switch (camera->clearFlags) {
+        case CameraClearFlags::Skybox:
+            glClearColor(kSky.r, kSky.g, kSky.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::SolidColor: {
+            const Color c = camera->backgroundColor;
+            glClearColor(c.r, c.g, c.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+
+    glUseProgram(s.program);
+    const Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    glUniformMatrix4fv(s.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniform3fv(s.ambient, 1, kAmbient);
+    s.SetLights(view.lights);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+
+    const Vector3 eye = camera->transform()->position();
+    s.translucent.clear();
+    for (Renderer* renderer : view.renderers) {
+        if (!renderer) continue;
+        const std::shared_ptr<Mesh>* mesh = MeshOf(*renderer);
+        const GpuMesh* gpu = mesh ? s.meshes.Prepare(*mesh) : nullptr;
+        if (!gpu) continue;
+        const auto& materials = renderer->sharedMaterials();
+        const Material* material = materials.empty() ? nullptr : materials.front().get();
+        const Color tint = material ? material->color() : Color::white();
+        if (tint.a < 0.999f || (material && material->renderQueue >= 3000)) {
+            const Vector3 d = renderer->bounds().center - eye;
+            s.translucent.push_back({d.sqrMagnitude(), renderer, gpu, tint});
+            continue;
+        }
+        s.Draw(*renderer, *gpu, tint);
+    }
+
+    if (!s.translucent.empty()) {
+        std::sort(s.translucent.begin(), s.translucent.end(),
+                  [](const State::Translucent& a, const State::Translucent& b) {
+                      return a.distance > b.distance;
+                  });
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const State::Translucent& t : s.translucent) s.Draw(*t.renderer, *t.mesh, t.color);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderBackend::EndFrame() {
+    state_->meshes.ReleaseUnused();
+}
+
+}  // namespace engine

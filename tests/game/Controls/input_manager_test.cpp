@@ -111,6 +111,81 @@ TEST_F(InputManagerTest, CommandKeysRaiseTheirEvents) {
     }
 }
 
+/// Each raiser, in both its plain and its action-context form, raises its own event once with
+/// its argument; without subscribers a raiser does nothing.
+TEST_F(InputManagerTest, EveryRaiserRaisesItsOwnEventOnce) {
+    using M = MOTA_InputManager;
+    using Gear = MOTA_Gearbox::SemiAutomaticDNRPGear;
+    using Transmission = MOTA_Gearbox::TransmissionType;
+    M::CallbackContext performed;
+    performed.phase = InputActionPhase::Performed;
+    M::CallbackContext canceled;
+    canceled.phase = InputActionPhase::Canceled;
+    struct Case {
+        const char* command;
+        std::function<void()> raise;
+    };
+    const Case cases[] = {
+        {"GearShiftedUp", [] { M::GearShiftUp(); }},
+        {"GearShiftedUp", [&] { M::GearShiftUp(performed); }},
+        {"GearShiftedDown", [] { M::GearShiftDown(); }},
+        {"GearShiftedDown", [&] { M::GearShiftDown(performed); }},
+        {"GearToggle:2", [] { M::ToggleGear(Transmission::Automatic_DNRP); }},
+        {"AutomaticGear:3", [] { M::AutomaticGear(Gear::P); }},
+        {"GearShiftedTo:0", [&] { M::_1stGear_performed(performed); }},
+        {"GearShiftedTo:1", [&] { M::_2ndGear_performed(performed); }},
+        {"GearShiftedTo:2", [&] { M::_3rdGear_performed(performed); }},
+        {"GearShiftedTo:3", [&] { M::_4thGear_performed(performed); }},
+        {"GearShiftedTo:4", [&] { M::_5thGear_performed(performed); }},
+        {"GearShiftedTo:5", [&] { M::_6thGear_performed(performed); }},
+        {"GearShiftedTo:-1", [&] { M::_RGear_performed(performed); }},
+        {"GearShiftedTo:-2", [&] { M::_Gear_canceled(canceled); }},
+        {"ChangedCamera", [] { M::ChangeCamera(); }},
+        {"ChangedCamera", [&] { M::ChangeCamera(performed); }},
+        {"LookBack:true", [] { M::LookBackCamera(true); }},
+        {"LookBack:true", [&] { M::LookBackCamera(performed); }},
+        {"LookBack:false", [&] { M::LookBackCamera(canceled); }},
+        {"HoldOrbit:false", [] { M::HoldOrbitCamera(false); }},
+        {"HoldOrbit:true", [&] { M::HoldOrbitCamera(performed); }},
+        {"HoldOrbit:false", [&] { M::HoldOrbitCamera(canceled); }},
+        {"LowBeam", [] { M::LowBeamHeadlights(); }},
+        {"LowBeam", [&] { M::LowBeamHeadlights(performed); }},
+        {"HighBeam", [] { M::HighBeamHeadlights(); }},
+        {"HighBeam", [&] { M::HighBeamHeadlights(performed); }},
+        {"LeftIndicator", [] { M::IndicatorLeftlights(); }},
+        {"LeftIndicator", [&] { M::IndicatorLeftlights(performed); }},
+        {"RightIndicator", [] { M::IndicatorRightlights(); }},
+        {"RightIndicator", [&] { M::IndicatorRightlights(performed); }},
+        {"Indicators", [] { M::Indicatorlights(); }},
+        {"Indicators", [&] { M::Indicatorlights(performed); }},
+        {"StartEngine", [] { M::StartEngine(); }},
+        {"StartEngine", [&] { M::StartEngine(performed); }},
+        {"StopEngine", [] { M::StopEngine(); }},
+        {"SteeringHelper", [] { M::SteeringHelper(); }},
+        {"TractionHelper", [] { M::TractionHelper(); }},
+        {"AngularDragHelper", [] { M::AngularDragHelper(); }},
+        {"ABS", [] { M::ABS(); }},
+        {"ESP", [] { M::ESP(); }},
+        {"TCS", [] { M::TCS(); }},
+        {"Record", [] { M::Record(); }},
+        {"Record", [&] { M::Record(performed); }},
+        {"Replay", [] { M::Replay(); }},
+        {"Replay", [&] { M::Replay(performed); }},
+        {"TrailerDetach", [] { M::TrailDetach(); }},
+        {"TrailerDetach", [&] { M::TrailDetach(performed); }},
+        {"Options", [] { M::Options(); }},
+    };
+    for (const Case& c : cases) c.raise();  // no subscribers yet: nothing to do, nothing fails
+    EXPECT_EQ(log.Errors(), 0);
+
+    RecordCommands();
+    for (const Case& c : cases) {
+        commands.clear();
+        c.raise();
+        EXPECT_EQ(commands, Strings{c.command}) << c.command;
+    }
+}
+
 TEST_F(InputManagerTest, HeldCameraButtonsReportPressAndRelease) {
     RecordCommands();
     input.KeyDown(KeyCode::B);

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -360,8 +361,13 @@ bool DisplayAvailable() {
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) return false;
     SDL_SetMainReady();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Only a desktop session counts: SDL may settle for a console framebuffer when the
+    // display named cannot be reached.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool desktop =
+        driver && (std::string_view(driver) == "x11" || std::string_view(driver) == "wayland");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    return desktop;
 }
 
 WindowRun RunWindow(World& world, const WindowOptions& options) {

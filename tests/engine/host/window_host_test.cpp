@@ -49,6 +49,8 @@ TEST(DisplayAvailable, NeedsADisplayToTalkTo) {
     EXPECT_FALSE(engine::DisplayAvailable());
     ScopedEnv empty("DISPLAY", "");
     EXPECT_FALSE(engine::DisplayAvailable());
+    ScopedEnv unreachable("DISPLAY", ":4711");
+    EXPECT_FALSE(engine::DisplayAvailable());
 }
 
 TEST(RunWindow, RunsOnlyTheCurrentWorld) {

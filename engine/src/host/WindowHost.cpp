@@ -337,7 +337,7 @@ void Session::DrawInterface() {
     batcher_.Clear();
     batcher_.AddDrawList(drawList_, render_->mainCamera());
     if (services_) {
-        banners_ = services_->VisibleBanners();
+        services_->VisibleBanners(banners_);
         AddServicesOverlay(
             batcher_, services_->fullScreenContent(), banners_,
             {static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_)});

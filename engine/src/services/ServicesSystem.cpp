@@ -124,12 +124,24 @@ void ServicesSystem::RegisterBanner(const std::shared_ptr<BannerView>& banner) {
 
 std::vector<BannerPresentation> ServicesSystem::VisibleBanners() const {
     std::vector<BannerPresentation> out;
+    VisibleBanners(out);
+    return out;
+}
+
+void ServicesSystem::VisibleBanners(std::vector<BannerPresentation>& out) const {
+    // Entries are overwritten in place so a host that calls this every frame keeps its
+    // strings' storage and allocates nothing once the banners are known.
+    size_t count = 0;
     for (const auto& weak : banners_) {
         const auto banner = weak.lock();
-        if (banner && banner->visible())
-            out.push_back({banner->adUnitId(), banner->size(), banner->position()});
+        if (!banner || !banner->visible()) continue;
+        if (count == out.size()) out.emplace_back();
+        BannerPresentation& entry = out[count++];
+        entry.adUnitId = banner->adUnitId();
+        entry.size = banner->size();
+        entry.position = banner->position();
     }
-    return out;
+    out.resize(count);
 }
 
 }  // namespace engine

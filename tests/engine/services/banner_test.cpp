@@ -49,6 +49,14 @@ TEST_F(BannerTest, ALoadedBannerIsOnScreenAtItsPlaceAndRecordsOneImpression) {
     world.RunFor(0.5f);
     EXPECT_EQ(services().VisibleBanners().at(0).position, AdPosition::BottomRight);
     EXPECT_EQ(trace.size(), 3u) << "a second impression for the same ad";
+
+    std::vector<engine::BannerPresentation> drawn(3);  // a host's list from earlier frames
+    services().VisibleBanners(drawn);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].adUnitId, "left");
+    view->Hide();
+    services().VisibleBanners(drawn);
+    EXPECT_TRUE(drawn.empty());
 }
 
 TEST_F(BannerTest, AViewHiddenRightAfterLoadAdStaysHiddenWhenItsAdArrives) {

@@ -55,6 +55,8 @@ class ServicesSystem : public WorldSystem {
     /// closed early grants nothing). False when nothing is on screen.
     bool CloseFullScreenContent();
     std::vector<BannerPresentation> VisibleBanners() const;
+    /// Fills `out` with the banners on screen, reusing its entries (for the per-frame draw).
+    void VisibleBanners(std::vector<BannerPresentation>& out) const;
 
     // --- used by the services' own classes ---
     World& world() { return world_; }

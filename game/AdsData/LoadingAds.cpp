@@ -18,7 +18,6 @@ OwnedAction& LoadingAds::Notify() {
 
 void LoadingAds::Begin() {
     if (gameObject()->activeSelf() && followUpRan_) {
-        CancelInvoke(&LoadingAds::DisableLoading);
         StartChain();
         return;
     }
@@ -30,6 +29,9 @@ void LoadingAds::OnEnable() {
 }
 
 void LoadingAds::StartChain() {
+    // Delayed calls outlive a deactivation: the steps of an earlier chain, still pending when
+    // the overlay was switched off under it, would run this request's follow-up a second time.
+    CancelInvoke();
     followUpRan_ = false;
     Invoke(&LoadingAds::ShowInt, kInterstitialDelay);
     if (!MediumBanner) return;

@@ -111,6 +111,21 @@ TEST_F(AdsOverlayTest, ARequestWhileTheOverlayWaitsToHideStillRunsItsFollowUp) {
     EXPECT_EQ(second->calls, 1);
 }
 
+TEST_F(AdsOverlayTest, AnOverlaySwitchedOffMidwayRunsOnlyTheNextRequestsChain) {
+    Receiver* second = NewReceiver("Second");
+    ads->ShowInt(FollowUp(receiver), false);
+    world.RunFor(1.0f);
+    overlayObject->SetActive(false);  // another panel closes the overlay under its chain
+    const float requested = Time::time();
+    ads->ShowInt(FollowUp(second), false);
+    world.RunFor(8.0f);
+    EXPECT_EQ(receiver->calls, 0);
+    ASSERT_EQ(second->calls, 1);
+    EXPECT_GE(second->lastTime - requested, 4.0f - 1e-4f);
+    EXPECT_EQ(Count("Showing interstitial ad."), 1);
+    EXPECT_FALSE(overlayObject->activeSelf());
+}
+
 /// A follow-up that asks for the next interstitial from inside itself.
 class Chainer : public Receiver {
   public:

@@ -37,6 +37,10 @@ void AdsManager::LoadInterstitialAd() {
 }
 
 void AdsManager::RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& interstitialAd) {
+    if (!interstitialAd) {
+        Debug::LogError("AdsManager::RegisterEventHandlers: no interstitial; nothing subscribed");
+        return;
+    }
     interstitialAd->onAdPaid.AddListener(this, [](engine::AdValue value) {
         Debug::Log("Interstitial ad paid " + std::to_string(value.value) + " " +
                    value.currencyCode + ".");

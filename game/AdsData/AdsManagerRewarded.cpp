@@ -103,6 +103,10 @@ void AdsManager::DestroyRIAD() {
 }
 
 void AdsManager::RADEventHandlers(const std::shared_ptr<RewardedAd>& ad) {
+    if (!ad) {
+        Debug::LogError("AdsManager::RADEventHandlers: no rewarded ad; nothing subscribed");
+        return;
+    }
     ad->onAdPaid.AddListener(this, [this](engine::AdValue value) {
         LogRewarded("QZ>> Rewarded ad paid " + PaidText(value) + ".");
     });
@@ -124,6 +128,11 @@ void AdsManager::RADEventHandlers(const std::shared_ptr<RewardedAd>& ad) {
 }
 
 void AdsManager::RIADEventHandlers(const std::shared_ptr<RewardedInterstitialAd>& ad) {
+    if (!ad) {
+        Debug::LogError(
+            "AdsManager::RIADEventHandlers: no rewarded interstitial; nothing subscribed");
+        return;
+    }
     ad->onAdPaid.AddListener(this, [this](engine::AdValue value) {
         LogRewarded("QZ>> Rewarded interstitial ad paid " + PaidText(value) + ".");
     });

@@ -68,6 +68,11 @@ void AppOpenAdController::ShowAppOpenAd() {
 }
 
 void AppOpenAdController::RegisterEventHandlers(const std::shared_ptr<AppOpenAd>& ad) {
+    if (!ad) {
+        Debug::LogError(
+            "AppOpenAdController::RegisterEventHandlers: no app-open ad; nothing subscribed");
+        return;
+    }
     ad->onAdPaid.AddListener(this, [](engine::AdValue value) {
         Debug::Log("App open ad paid " + std::to_string(value.value) + " " + value.currencyCode +
                    ".");

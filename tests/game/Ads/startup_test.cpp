@@ -300,6 +300,29 @@ TEST_F(AdsTest, MissingCollaboratorsAreErrorLinesAndTheRestGoesOn) {
     EXPECT_EQ(receiver->calls, 1);
 }
 
+TEST_F(AdsTest, SubscribingToNoAdIsAnErrorLine) {
+    StartUp();
+    struct Case {
+        void (*subscribe)(AdsManager&, AppOpenAdController&);
+        const char* line;
+    };
+    const Case cases[] = {
+        {[](AdsManager& s, AppOpenAdController&) { s.RegisterEventHandlers(nullptr); },
+         "AdsManager::RegisterEventHandlers: no interstitial; nothing subscribed"},
+        {[](AdsManager& s, AppOpenAdController&) { s.RADEventHandlers(nullptr); },
+         "AdsManager::RADEventHandlers: no rewarded ad; nothing subscribed"},
+        {[](AdsManager& s, AppOpenAdController&) { s.RIADEventHandlers(nullptr); },
+         "AdsManager::RIADEventHandlers: no rewarded interstitial; nothing subscribed"},
+        {[](AdsManager&, AppOpenAdController& c) { c.RegisterEventHandlers(nullptr); },
+         "AppOpenAdController::RegisterEventHandlers: no app-open ad; nothing subscribed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        c.subscribe(*ads, *appOpen);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.line));
+    }
+}
+
 TEST_F(AdsTest, AServiceDestroyedDuringStartUpIsNotCalledBack) {
     Make();
     world.Frame();

@@ -149,6 +149,10 @@ TEST_F(SceneManagerTest, TheGearboxSwitchAndTheFacadeSkipWhatIsMissing) {
     MOTA::SetAutomaticGear(bus, false);  // no gearbox
     MOTA::StartStopRecord(bus);          // no add-ons holder
     MOTA::Repair(bus);                   // no damage part
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "MOTA: there is no damage part to repair on Bus"));
+    MOTA::Repair(nullptr);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "MOTA: there is no damage part to repair on no vehicle"));
     auto* gearbox = AddPart<MOTA_Gearbox>(bus->transform(), "Gearbox");
     MOTA::SetAutomaticGear(bus, false);
     EXPECT_EQ(gearbox->transmissionType, MOTA_Gearbox::TransmissionType::Manual);

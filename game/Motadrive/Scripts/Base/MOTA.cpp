@@ -153,7 +153,14 @@ void MOTA::CleanSkidmarks(int index) {
 
 void MOTA::Repair(MOTA_CarController* carController) {
     MOTA_Damage* damage = carController ? carController->Damage() : nullptr;
-    if (damage) damage->repairNow = true;
+    // A paid repair that cannot happen must be visible, unlike the other facade calls.
+    if (!damage) {
+        Debug::LogError(
+            "MOTA: there is no damage part to repair on " +
+            (carController ? carController->gameObject()->name : std::string("no vehicle")));
+        return;
+    }
+    damage->repairNow = true;
 }
 
 void MOTA::Repair() {

@@ -5,6 +5,7 @@
 #include "VehicleTestSupport.h"
 
 #include "Motadrive/Scripts/Event/MOTA_Events.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Clutch.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Differential.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Engine.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
@@ -89,6 +90,49 @@ TEST_F(HubTest, WheelRpmIsTheMeanOfThePoweredWheelsAbsoluteSpin) {
     const float R = (std::fabs(l->rpm()) + std::fabs(r->rpm())) / 2.0f;
     const float radius = (l->radius + r->radius) / 2.0f;
     EXPECT_NEAR(hub->wheelRPM2Speed, R * radius * kTwoPi * 60.0f / 1000.0f, 1e-3f);
+}
+
+TEST_F(HubTest, TheMirrorTurnsWheelSpinIntoEngineRpmAndGearSpeeds) {
+    MOTA_Axle* rear = AddAxle(manager, -1.5f);
+    rear->isPower = true;
+    auto* engine = AddPart<MOTA_Engine>(hub->transform(), "Engine");
+    auto* clutch = AddPart<MOTA_Clutch>(hub->transform(), "Clutch");
+    auto* gearbox = AddPart<MOTA_Gearbox>(hub->transform(), "Gearbox");
+    AddPart<MOTA_Differential>(hub->transform(), "Differential");
+    engine->overrideEngineRPM = true;
+    engine->engineRPM = 2000.0f;
+    clutch->overrideClutch = true;
+    clutch->OverrideInput(0.25f);
+    gearbox->transmissionType = MOTA_Gearbox::TransmissionType::Manual;
+    gearbox->currentGear = 2;
+    engine::WheelCollider* l = rear->leftWheelCollider->WheelCollider();
+    engine::WheelCollider* r = rear->rightWheelCollider->WheelCollider();
+    l->radius = 0.4f;
+    r->radius = 0.6f;
+    rear->leftWheelCollider->SetEnabled(false);
+    rear->rightWheelCollider->SetEnabled(false);
+    l->motorTorque = r->motorTorque = 300.0f;
+    world.RunFor(0.5f);
+    l->motorTorque = r->motorTorque = 0.0f;
+    world.Frame();
+    ASSERT_GT(l->rpm(), 50.0f);
+
+    const float R = (std::fabs(l->rpm()) + std::fabs(r->rpm())) / 2.0f;
+    const float radius = (0.4f + 0.6f) / 2.0f;
+    EXPECT_FLOAT_EQ(hub->gearInput_V, 1.0f);
+    EXPECT_FLOAT_EQ(hub->clutchInput_V, 0.25f);
+    EXPECT_FLOAT_EQ(hub->tractionWheelRPM2EngineRPM, 1.0f * R * 3.73f * 1.66f * (1.0f - 0.25f));
+    EXPECT_FLOAT_EQ(hub->targetWheelSpeedForCurrentGear,
+                    radius * kTwoPi * 60.0f / 1000.0f * (2000.0f / 1.66f / 3.73f));
+    EXPECT_FLOAT_EQ(hub->maximumSpeed,
+                    radius * kTwoPi * (engine->maxEngineRPM / 0.85f / 3.73f * 60.0f / 1000.0f));
+
+    // In neutral no wheel spin reaches the engine, whatever the clutch.
+    gearbox->ShiftToN();
+    world.Frame();
+    world.Frame();
+    EXPECT_FLOAT_EQ(hub->gearInput_V, 0.0f);
+    EXPECT_FLOAT_EQ(hub->tractionWheelRPM2EngineRPM, 0.0f);
 }
 
 TEST_F(HubTest, TheWheelDivisorCountsTwoWheelsPerPoweredAxleUpToForty) {

@@ -268,10 +268,10 @@ void MOTA_CarController::MirrorDrivetrain() {
     if (Rigidbody* body = Rigid()) {
         speed = transform()->InverseTransformDirection(body->velocity()).z * 3.6f;
     }
-    constexpr float kRpmToKmh = kTwoPi * 60.0f / 1000.0f;
-    wheelRPM2Speed = wheelRPM * wheelRadius * kRpmToKmh;
+    // Left to right, without folding the constants, so every reader gets the same bits.
+    wheelRPM2Speed = wheelRPM * wheelRadius * kTwoPi * 60.0f / 1000.0f;
     targetWheelSpeedForCurrentGear =
-        wheelRadius * kRpmToKmh *
+        wheelRadius * kTwoPi * 60.0f / 1000.0f *
         DivideOrZero(DivideOrZero(engineRPM, currentGearRatio), differentialRatio);
     tractionWheelRPM2EngineRPM =
         gearInput_V * wheelRPM * differentialRatio * currentGearRatio * (1.0f - clutchInput_V);

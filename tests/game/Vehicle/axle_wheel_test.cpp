@@ -2,6 +2,8 @@
 
 #include "VehicleTestSupport.h"
 
+#include "engine/core/Time.h"
+
 #include "Motadrive/Scripts/Vehicle/MOTA_Differential.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 
@@ -89,6 +91,49 @@ TEST_F(AxleWheelTest, SteeringReachesFullLockAtThreeDegreesPerStep) {
     }
     EXPECT_EQ(steps, 14);
     EXPECT_FLOAT_EQ(axle->steerAngle, 40.0f);
+}
+
+TEST_F(AxleWheelTest, AntiRollPushesOnlyTheGroundedWheelsAndNeedsTwoContacts) {
+    Rigidbody* body = hub->GetComponent<Rigidbody>();
+    body->SetMass(1000.0f);
+    body->SetFreezeRotation(true);
+    // The contacts are written by hand: neither the wheels' nor the axle's own step runs.
+    left->SetEnabled(false);
+    right->SetEnabled(false);
+    axle->SetEnabled(false);
+    GameObject* kerb = GameObject::Create("Kerb");
+    kerb->transform()->SetPosition({0.0f, -100.0f, 0.0f});
+    auto* kerbCollider = kerb->AddComponent<BoxCollider>();
+    // 0.6 m below the mount with a 0.5 m wheel and 0.3 m of travel: a third of the way out.
+    auto contact = [&](MOTA_WheelCollider* wheel, bool grounded, bool everTouched) {
+        wheel->isGrounded = grounded;
+        wheel->wheelHit = {};
+        if (!everTouched) return;
+        wheel->wheelHit.collider = kerbCollider;
+        wheel->wheelHit.point = wheel->transform()->position() + Vector3{0.0f, -0.6f, 0.0f};
+    };
+    struct Case {
+        const char* what;
+        bool leftGrounded, rightGrounded, rightEverTouched;
+        float upwardForce;  ///< N on the body
+    };
+    const float pull = (1.0f - 1.0f / 3.0f) * axle->antirollForce;
+    const Case cases[] = {
+        {"both down, level", true, true, true, 0.0f},
+        {"right wheel in the air: its travel counts as full", true, false, true, pull},
+        {"left wheel in the air", false, true, true, pull},
+        {"both in the air", false, false, true, 0.0f},
+        {"a wheel that never touched the ground", true, true, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        body->SetVelocity(Vector3::zero());
+        contact(left, c.leftGrounded, true);
+        contact(right, c.rightGrounded, c.rightEverTouched);
+        axle->FixedUpdate();
+        world.RunFor(0.05f);
+        EXPECT_NEAR(body->velocity().y, c.upwardForce / 1000.0f * Time::fixedDeltaTime(), 1e-4f)
+            << c.what;
+    }
 }
 
 TEST_F(AxleWheelTest, TheHandbrakeActsFromAFifthAndParkHoldsWithFullTorque) {

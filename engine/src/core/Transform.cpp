@@ -213,8 +213,8 @@ Transform* Transform::Find(std::string_view name) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>{};
     if (parent_) {
+        const auto& list = parent_->children_;
         auto it = std::find(list.begin(), list.end(), this);
         return static_cast<int>(it - list.begin());
     }

@@ -92,6 +92,22 @@ TEST_F(ObjectTest, LookupsAreDepthFirstInChildOrderAndHonourInactive) {
     EXPECT_EQ(log.Errors(), 1);
 }
 
+TEST_F(ObjectTest, SiblingIndicesOrderChildrenAndRoots) {
+    auto* parent = GameObject::Create("parent");
+    auto* a = GameObject::Create("a", parent->transform());
+    auto* b = GameObject::Create("b", parent->transform());
+    auto* c = GameObject::Create("c", parent->transform());
+    EXPECT_EQ(c->transform()->GetSiblingIndex(), 2);
+    c->transform()->SetAsFirstSibling();
+    EXPECT_EQ(parent->transform()->GetChild(0), c->transform());
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+    a->transform()->SetSiblingIndex(99);  // clamped to the end
+    EXPECT_EQ(parent->transform()->GetChild(2), a->transform());
+    EXPECT_EQ(b->transform()->GetSiblingIndex(), 1);
+    auto* root = GameObject::Create("root");
+    EXPECT_EQ(root->transform()->GetSiblingIndex(), parent->transform()->GetSiblingIndex() + 1);
+}
+
 TEST_F(ObjectTest, SetParentKeepsTheWorldPoseWhenAsked) {
     auto* parent = GameObject::Create("parent");
     parent->transform()->SetPosition({10, 0, 0});

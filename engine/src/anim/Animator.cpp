@@ -26,19 +26,31 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     ResetToDefaults();
 }
 
+Animator::Value Animator::DefaultValue(size_t parameter) const {
+    const AnimatorControllerParameter& p = controller_->parameters()[parameter];
+    Value v;
+    v.f = p.defaultFloat;
+    v.i = p.defaultInt;
+    v.b = p.defaultBool;
+    return v;
+}
+
+void Animator::CatchUpWithController() {
+    if (!controller_ || controller_->version() == resolvedVersion_) return;
+    ResolveTransitions();
+    // Parameters added since the controller was set start at their defaults.
+    for (size_t i = values_.size(); i < controller_->parameters().size(); ++i)
+        values_.push_back(DefaultValue(i));
+}
+
 void Animator::ResetToDefaults() {
     state_ = -1;
     clip_.reset();
     bindings_.clear();
     values_.clear();
     if (!controller_) return;
-    for (const auto& p : controller_->parameters()) {
-        Value v;
-        v.f = p.defaultFloat;
-        v.i = p.defaultInt;
-        v.b = p.defaultBool;
-        values_.push_back(v);
-    }
+    for (size_t i = 0; i < controller_->parameters().size(); ++i)
+        values_.push_back(DefaultValue(i));
     if (controller_->defaultState() >= 0) EnterState(controller_->defaultState(), 0.0f);
 }
 
@@ -129,7 +141,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 int Animator::Parameter(std::string_view name, AnimatorControllerParameterType type,
                         const char* action) const {
     const int index = controller_ ? controller_->FindParameter(name) : -1;
-    if (index < 0 || static_cast<size_t>(index) >= values_.size()) {
+    if (index < 0) {
         Debug::LogError("Animator " + ToString() + ": parameter '" + std::string(name) +
                         "' does not exist");
         return -1;
@@ -143,34 +155,39 @@ int Animator::Parameter(std::string_view name, AnimatorControllerParameterType t
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
+    CatchUpWithController();
     const int i = Parameter(name, AnimatorControllerParameterType::Float, "SetFloat");
     if (i >= 0) values_[static_cast<size_t>(i)].f = value;
 }
 float Animator::GetFloat(std::string_view name) const {
     const int i = Parameter(name, AnimatorControllerParameterType::Float, "GetFloat");
-    return i >= 0 ? values_[static_cast<size_t>(i)].f : 0.0f;
+    return i >= 0 ? ValueOf(i).f : 0.0f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
+    CatchUpWithController();
     const int i = Parameter(name, AnimatorControllerParameterType::Int, "SetInteger");
     if (i >= 0) values_[static_cast<size_t>(i)].i = value;
 }
 int Animator::GetInteger(std::string_view name) const {
     const int i = Parameter(name, AnimatorControllerParameterType::Int, "GetInteger");
-    return i >= 0 ? values_[static_cast<size_t>(i)].i : 0;
+    return i >= 0 ? ValueOf(i).i : 0;
 }
 void Animator::SetBool(std::string_view name, bool value) {
+    CatchUpWithController();
     const int i = Parameter(name, AnimatorControllerParameterType::Bool, "SetBool");
     if (i >= 0) values_[static_cast<size_t>(i)].b = value;
 }
 bool Animator::GetBool(std::string_view name) const {
     const int i = Parameter(name, AnimatorControllerParameterType::Bool, "GetBool");
-    return i >= 0 && values_[static_cast<size_t>(i)].b;
+    return i >= 0 && ValueOf(i).b;
 }
 void Animator::SetTrigger(std::string_view name) {
+    CatchUpWithController();
     const int i = Parameter(name, AnimatorControllerParameterType::Trigger, "SetTrigger");
     if (i >= 0) values_[static_cast<size_t>(i)].b = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
+    CatchUpWithController();
     const int i = Parameter(name, AnimatorControllerParameterType::Trigger, "ResetTrigger");
     if (i >= 0) values_[static_cast<size_t>(i)].b = false;
 }
@@ -280,9 +297,14 @@ void Animator::ResolveTransitions() {
     }
 }
 
+Animator::Value Animator::ValueOf(int parameter) const {
+    const auto index = static_cast<size_t>(parameter);
+    return index < values_.size() ? values_[index] : DefaultValue(index);
+}
+
 bool Animator::Holds(const ResolvedCondition& c) const {
     const auto& p = controller_->parameters()[static_cast<size_t>(c.parameter)];
-    const Value& v = values_[static_cast<size_t>(c.parameter)];
+    const Value v = ValueOf(c.parameter);
     float number = 0.0f;
     switch (p.type) {
         case AnimatorControllerParameterType::Bool:
@@ -330,7 +352,7 @@ void Animator::CheckTransitions() {
 
 void Animator::Advance(float scaledDelta, float unscaledDelta) {
     if (!controller_ || state_ < 0) return;
-    if (controller_->version() != resolvedVersion_) ResolveTransitions();
+    CatchUpWithController();
     if (static_cast<size_t>(state_) >= controller_->states().size()) return;
     const auto& state = controller_->states()[static_cast<size_t>(state_)];
     const float dt =

@@ -173,6 +173,25 @@ TEST_F(AnimatorTest, TriggersDriveTransitionsAndAreConsumed) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Idle"));
 }
 
+TEST_F(AnimatorTest, AParameterAddedAfterTheControllerIsSetCanBeSetAndDrivesTransitions) {
+    AnimatorControllerParameter brake{"Brake", AnimatorControllerParameterType::Bool};
+    brake.defaultBool = false;
+    controller->AddParameter(brake);
+    AnimatorStateTransition toClose;
+    toClose.from = "Idle";
+    toClose.to = "Close";
+    toClose.conditions = {{AnimatorConditionMode::If, "Brake", 0}};
+    controller->AddTransition(toClose);
+
+    world.Frame();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Idle"));
+    animator->SetBool("Brake", true);
+    EXPECT_TRUE(animator->GetBool("Brake"));
+    world.Frame();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Close"));
+    EXPECT_EQ(log.Errors(), 0);
+}
+
 TEST_F(AnimatorTest, ParametersCheckNameAndType) {
     animator->SetFloat("Speed", 1.5f);
     EXPECT_EQ(animator->GetFloat("Speed"), 1.5f);

@@ -130,6 +130,11 @@ class Animator : public Behaviour {
     void Bind(std::string functionName, const Object* owner,
               std::function<void(const AnimationEvent&)> call);
     void ResetToDefaults();
+    /// Re-resolves the transitions and takes in new parameters once the controller changed.
+    void CatchUpWithController();
+    Value DefaultValue(size_t parameter) const;
+    /// The parameter's value; one the controller gained since the last catch-up reads its default.
+    Value ValueOf(int parameter) const;
     void EnterState(int state, float normalizedTime);
     void BindCurves();
     void FireEvents(double from, double to, bool inclusiveStart);

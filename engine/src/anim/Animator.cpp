@@ -204,12 +204,14 @@ void Animator::Bind(std::string functionName, const Object* owner,
 
 void Animator::Dispatch(const AnimationEvent& event) {
     bool handled = false;
-    // Indexed with a copy of each call: a handler may bind more handlers.
+    const Ref<Animator> self(this);
+    // Indexed with a copy of each call: a handler may bind more handlers, or destroy us.
     for (size_t i = 0; i < handlers_.size(); ++i) {
         if (handlers_[i].name != event.functionName || !handlers_[i].life->alive) continue;
         handled = true;
         auto call = handlers_[i].call;
         call(event);
+        if (!self) return;
     }
     if (!handled)
         Debug::LogError("AnimationEvent '" + event.functionName + "' on " + ToString() +

@@ -135,6 +135,24 @@ TEST_F(AnimatorTest, AnAnimatorDisabledByItsOwnEventHoldsNoOtherAnimatorBack) {
     EXPECT_NEAR(next->localEulerAngles().y, later->localEulerAngles().y, 1e-3f);
 }
 
+TEST_F(AnimatorTest, AnAnimatorDestroyedByItsOwnEventRunsNoFurtherHandlers) {
+    struct Demolisher : Behaviour {
+        GameObject* target = nullptr;
+        void Demolish() { Object::DestroyImmediate(target); }
+    };
+    GameObject* crew = GameObject::Create("Crew");
+    auto* demolisher = crew->AddComponent<Demolisher>();
+    demolisher->target = animator->gameObject();
+    auto* watcher = crew->AddComponent<Receiver>();
+    animator->AddEventHandler("OnOpened", demolisher, &Demolisher::Demolish);
+    animator->AddEventHandler("OnOpened", watcher, &Receiver::OnOpened);
+
+    animator->Play("Open");
+    world.RunFor(1.0f);
+    EXPECT_EQ(GameObject::Find("BusDoor"), nullptr);
+    EXPECT_TRUE(watcher->calls.empty());
+}
+
 TEST_F(AnimatorTest, UnknownStatesAndReceiversAreReported) {
     animator->Play("Fly");
     EXPECT_TRUE(log.Contains("Animator BusDoor (Animator): state \"Fly\" could not be found"));

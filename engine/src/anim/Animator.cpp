@@ -133,9 +133,13 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     info.length = StateLength();
     info.speed = state.speed;
     info.loop = clip_ && clip_->loop;
-    info.normalizedTime =
-        info.length > 0.0f ? static_cast<float>(time_ / info.length) : (time_ > 0.0 ? 1.0f : 0.0f);
+    info.normalizedTime = NormalizedTime();
     return info;
+}
+
+float Animator::NormalizedTime() const {
+    const float length = StateLength();
+    return length > 0.0f ? static_cast<float>(time_ / length) : (time_ > 0.0 ? 1.0f : 0.0f);
 }
 
 int Animator::Parameter(std::string_view name, AnimatorControllerParameterType type,
@@ -336,7 +340,7 @@ bool Animator::Holds(const ResolvedCondition& c) const {
 }
 
 void Animator::CheckTransitions() {
-    const float normalized = GetCurrentAnimatorStateInfo().normalizedTime;
+    const float normalized = NormalizedTime();
     for (const ResolvedTransition& t : transitions_) {
         if (t.from != state_ && !(t.from == -1 && t.to != state_)) continue;
         if (t.hasExitTime && normalized < t.exitTime) continue;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "TestWorld.h"
 #include "engine/anim/Animator.h"
 
@@ -208,6 +209,26 @@ TEST_F(AnimatorTest, AParameterAddedAfterTheControllerIsSetCanBeSetAndDrivesTran
     world.Frame();
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Close"));
     EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(AnimatorTest, AdvancingAStateWithTransitionsAllocatesNothing) {
+    if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted here";
+    auto swing = AnimationClip::Create("DoorSwing", 1.0f, true);
+    swing->SetCurve("Hinge", AnimatedProperty::LocalEulerAnglesY,
+                    AnimationCurve::Linear(0, 0, 1, 90));
+    controller->AddState("DoorSwingingInTheWind", swing);  // a name past any short-string buffer
+    AnimatorStateTransition stop;
+    stop.from = "DoorSwingingInTheWind";
+    stop.to = "Idle";
+    stop.conditions = {{AnimatorConditionMode::Greater, "Speed", 5.0f}};
+    controller->AddTransition(stop);
+    animator->Play("DoorSwingingInTheWind");
+    animator->Advance(0.01f, 0.01f);  // takes in the controller's changes
+
+    const long before = testing_support::AllocationCount();
+    for (int i = 0; i < 50; ++i) animator->Advance(0.01f, 0.01f);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("DoorSwingingInTheWind"));
 }
 
 TEST_F(AnimatorTest, ParametersCheckNameAndType) {

@@ -146,6 +146,8 @@ class Animator : public Behaviour {
     int Parameter(std::string_view name, AnimatorControllerParameterType type,
                   const char* action) const;
     float StateLength() const;
+    /// Cycles of the current state played; read every frame, so it builds no state info.
+    float NormalizedTime() const;
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<Value> values_;

@@ -173,6 +173,10 @@ TEST_F(QueriesTest, SphereCastAndOverlaps) {
     EXPECT_TRUE(Physics::CheckSphere(Vector3(0, 0, 5), 0.1f));
     EXPECT_FALSE(Physics::CheckSphere(Vector3(0, 5, 5), 1.0f));
     EXPECT_FALSE(Physics::CheckSphere(Vector3(0, 0, 15), 1.0f));  // Ignore Raycast by default
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 0, 15), 1.0f).empty());
+    const auto hidden = Physics::OverlapSphere(Vector3(0, 0, 15), 1.0f, Physics::AllLayers);
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden[0], hidden_);
 }
 
 TEST_F(QueriesTest, MovedCollidersAreSeenAfterASyncOrWithAutoSync) {

@@ -66,7 +66,7 @@ class Physics {
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Colliders touching the sphere.
     static std::vector<Collider*> OverlapSphere(
-        const Vector3& position, float radius, int layerMask = AllLayers,
+        const Vector3& position, float radius, int layerMask = DefaultRaycastLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(const Vector3& position, float radius,
                             int layerMask = DefaultRaycastLayers,

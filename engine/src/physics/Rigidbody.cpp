@@ -298,19 +298,14 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (!CheckFinite(force, "AddForce")) return;
     if (!Simulated() || isKinematic_) return;
     btRigidBody* body = state_->body.get();
-    switch (mode) {
-        case ForceMode::Force:
-            body->applyCentralForce(ToBt(force));
-            break;
-        case ForceMode::Acceleration:
-            body->applyCentralForce(ToBt(force * mass_));
-            break;
-        case ForceMode::Impulse:
-            body->applyCentralImpulse(ToBt(force));
-            break;
-        case ForceMode::VelocityChange:
-            body->applyCentralImpulse(ToBt(force * mass_));
-            break;
+    const bool byMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+    // A huge finite value times the mass can still overflow.
+    const Vector3 applied = byMass ? force * mass_ : force;
+    if (!CheckFinite(applied, "AddForce")) return;
+    if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
+        body->applyCentralForce(ToBt(applied));
+    } else {
+        body->applyCentralImpulse(ToBt(applied));
     }
     if (force.sqrMagnitude() > 0.0f) body->activate(true);
 }
@@ -333,19 +328,13 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
                              inv.z() > 0 ? 1 / inv.z() : 0);
         return basis.scaled(diag) * basis.transpose() * ToBt(v);
     };
-    switch (mode) {
-        case ForceMode::Force:
-            body->applyTorque(ToBt(torque));
-            break;
-        case ForceMode::Acceleration:
-            body->applyTorque(throughInertia(torque));
-            break;
-        case ForceMode::Impulse:
-            body->applyTorqueImpulse(ToBt(torque));
-            break;
-        case ForceMode::VelocityChange:
-            body->applyTorqueImpulse(throughInertia(torque));
-            break;
+    const bool byInertia = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+    const btVector3 applied = byInertia ? throughInertia(torque) : ToBt(torque);
+    if (!CheckFinite(FromBt(applied), "AddTorque")) return;
+    if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
+        body->applyTorque(applied);
+    } else {
+        body->applyTorqueImpulse(applied);
     }
     if (torque.sqrMagnitude() > 0.0f) body->activate(true);
 }
@@ -360,20 +349,17 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
         return;
     if (!Simulated() || isKinematic_) return;
     btRigidBody* body = state_->body.get();
-    const btVector3 arm = ToBt(position - worldCenterOfMass());
-    switch (mode) {
-        case ForceMode::Force:
-            body->applyForce(ToBt(force), arm);
-            break;
-        case ForceMode::Acceleration:
-            body->applyForce(ToBt(force * mass_), arm);
-            break;
-        case ForceMode::Impulse:
-            body->applyImpulse(ToBt(force), arm);
-            break;
-        case ForceMode::VelocityChange:
-            body->applyImpulse(ToBt(force * mass_), arm);
-            break;
+    const Vector3 arm = position - worldCenterOfMass();
+    const bool byMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+    const Vector3 applied = byMass ? force * mass_ : force;
+    // The torque the force implies must stay finite too.
+    if (!CheckFinite(applied, "AddForceAtPosition") ||
+        !CheckFinite(Vector3::Cross(arm, applied), "AddForceAtPosition"))
+        return;
+    if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
+        body->applyForce(ToBt(applied), ToBt(arm));
+    } else {
+        body->applyImpulse(ToBt(applied), ToBt(arm));
     }
     if (force.sqrMagnitude() > 0.0f) body->activate(true);
 }

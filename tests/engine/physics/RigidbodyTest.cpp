@@ -98,6 +98,23 @@ TEST_F(RigidbodyTest, NonFiniteInputsNeverReachTheSimulation) {
     EXPECT_NEAR(rb->velocity().x, 0.0f, 1e-6f);
 }
 
+TEST_F(RigidbodyTest, FiniteInputsThatOverflowOnceScaledAreDropped) {
+    engine::Physics::SetGravity(Vector3::zero());
+    Rigidbody* rb = DynamicBox("Heavy", Vector3::zero(), Vector3(4, 4, 4), 10000);
+    const float huge = 1e36f;  ///< finite, but not once times 10 t or a 4 m lever
+    rb->AddForce(Vector3(huge, 0, 0), ForceMode::Acceleration);
+    rb->AddForce(Vector3(0, huge, 0), ForceMode::VelocityChange);
+    rb->AddTorque(Vector3(0, 0, huge), ForceMode::Acceleration);
+    rb->AddForceAtPosition(Vector3(0, 0, huge), Vector3(1e3f, 0, 0), ForceMode::Force);
+    EXPECT_TRUE(log.Contains("Rigidbody.AddForce dropped a non-finite value on Heavy"));
+    EXPECT_TRUE(log.Contains("Rigidbody.AddTorque dropped a non-finite value on Heavy"));
+    EXPECT_TRUE(log.Contains("Rigidbody.AddForceAtPosition dropped a non-finite value on Heavy"));
+    Step(2);
+    EXPECT_EQ(rb->velocity(), Vector3::zero());
+    EXPECT_EQ(rb->angularVelocity(), Vector3::zero());
+    EXPECT_TRUE(Vector3::IsFinite(rb->position()));
+}
+
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsKeepingVelocity) {
     engine::Physics::SetGravity(Vector3::zero());
     Rigidbody* rb = DynamicBox("Body", Vector3::zero(), Vector3::one(), 1);

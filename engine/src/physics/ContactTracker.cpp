@@ -35,16 +35,40 @@ void ForEachReceiver(GameObject* go, Fn&& fn) {
 
 void ContactTracker::Begin() {
     freshCount_ = 0;
-    freshIndex_.clear();
+    ResetIndex(0);
+}
+
+std::size_t ContactTracker::FindSlot(std::uint64_t key) const {
+    const std::size_t mask = freshIndex_.size() - 1;
+    std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (freshIndex_[i].index != kNoPair && freshIndex_[i].key != key) i = (i + 1) & mask;
+    return i;
+}
+
+void ContactTracker::ResetIndex(std::size_t pairs) {
+    std::size_t size = std::max<std::size_t>(freshIndex_.size(), 64);
+    while (size < 2 * pairs) size *= 2;
+    if (size != freshIndex_.size()) freshIndex_.resize(size);
+    std::fill(freshIndex_.begin(), freshIndex_.end(), Slot{});
 }
 
 ContactTracker::Pair& ContactTracker::FreshPair(Collider* a, Collider* b, bool trigger) {
     const std::uint64_t key = PhysicsWorld::Impl::PairKey(a, b);
-    auto it = freshIndex_.find(key);
-    if (it != freshIndex_.end()) return fresh_[it->second];
+    if (freshIndex_.empty()) ResetIndex(0);
+    std::size_t slot = FindSlot(key);
+    if (freshIndex_[slot].index != kNoPair) return fresh_[freshIndex_[slot].index];
+    if (2 * (freshCount_ + 1) > freshIndex_.size()) {
+        // Growing: the pairs so far move into the larger index.
+        ResetIndex(freshCount_ + 1);
+        for (std::size_t i = 0; i < freshCount_; ++i) {
+            const std::size_t s = FindSlot(fresh_[i].key);
+            freshIndex_[s] = {fresh_[i].key, i};
+        }
+        slot = FindSlot(key);
+    }
     if (freshCount_ == fresh_.size()) fresh_.emplace_back();
     Pair& p = fresh_[freshCount_];
-    freshIndex_.emplace(key, freshCount_);
+    freshIndex_[slot] = {key, freshCount_};
     ++freshCount_;
     p.key = key;
     p.a = a;
@@ -95,7 +119,7 @@ void ContactTracker::Deliver() {
     fresh_.resize(std::max(fresh_.size(), tracked_.size()));
     tracked_.resize(count);
     freshCount_ = 0;
-    freshIndex_.clear();
+    ResetIndex(0);
 
     delivering_ = true;
     for (const Pair& p : exits_) Send(p, Kind::Exit, scratch_);

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -49,6 +48,10 @@ class ContactTracker {
     enum class Kind { Enter, Stay, Exit };
 
     Pair& FreshPair(Collider* a, Collider* b, bool trigger);
+    /// The slot of `key` in the fresh index: where it is, or the empty slot it would take.
+    std::size_t FindSlot(std::uint64_t key) const;
+    /// Empties the fresh index, growing it first so it stays at most half full.
+    void ResetIndex(std::size_t pairs);
     void Send(const Pair& pair, Kind kind, Collision& scratch);
     void SendSide(Collider* self, Collider* other, const Pair& pair, bool selfIsA, Kind kind,
                   Collision& scratch);
@@ -56,7 +59,14 @@ class ContactTracker {
     std::vector<Pair> tracked_;  ///< touching as of the last delivery, sorted by key
     std::vector<Pair> fresh_;    ///< this step's, first freshCount_ used
     std::size_t freshCount_ = 0;
-    std::unordered_map<std::uint64_t, std::size_t> freshIndex_;
+    /// Open-addressed index of fresh_ by key; kept between steps so a warm step allocates
+    /// nothing.
+    struct Slot {
+        std::uint64_t key = 0;
+        std::size_t index = kNoPair;
+    };
+    static constexpr std::size_t kNoPair = ~std::size_t{0};
+    std::vector<Slot> freshIndex_;
     std::vector<Pair> exits_;
     std::vector<bool> enteredScratch_;
     bool delivering_ = false;

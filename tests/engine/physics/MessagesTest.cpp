@@ -45,6 +45,25 @@ TEST_F(MessagesTest, TriggerEnterAndExitArriveOnceOnTheBodysRootObject) {
     EXPECT_EQ(recorder->events.back(), "TriggerExit:Zone");
 }
 
+TEST_F(MessagesTest, ManyPairsInOneStepEachEnterAndStayOnce) {
+    engine::Physics::SetGravity(Vector3::zero());
+    Trigger("Zone", Vector3::zero(), Vector3(100, 4, 100));
+    // More pairs than the pair index first holds, each crate also resting against a neighbour.
+    std::vector<Recorder*> recorders;
+    for (int i = 0; i < 90; ++i) {
+        const Vector3 at(1.0f * static_cast<float>(i % 30) - 15.0f, 0,
+                         3.0f * static_cast<float>(i / 30));
+        Rigidbody* crate = DynamicBox("Crate", at, Vector3(1.01f, 1, 1), 1);
+        recorders.push_back(crate->gameObject()->AddComponent<Recorder>());
+    }
+    Step(3);
+    for (Recorder* r : recorders) {
+        EXPECT_EQ(r->Count("TriggerEnter:Zone"), 1);
+        EXPECT_EQ(r->Count("TriggerStay:Zone"), 2);
+        EXPECT_LE(r->Count("CollisionEnter:Crate"), 2);
+    }
+}
+
 TEST_F(MessagesTest, ExitArrivesWhenTheTriggerIsDeactivatedOrTheColliderDestroyed) {
     engine::Physics::SetGravity(Vector3::zero());
     BoxCollider* zone = Trigger("Zone", Vector3::zero(), Vector3(10, 10, 10));

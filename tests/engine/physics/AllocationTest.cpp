@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "AllocationCounter.h"
+#include "PhysicsScene.h"
+#include "engine/physics/PhysicsWorld.h"
+
+using namespace physics_test;
+
+namespace {
+
+class RecordingNothing : public engine::Behaviour {
+  public:
+    int messages = 0;
+    void OnTriggerStay(engine::Collider*) override { ++messages; }
+    void OnCollisionStay(const engine::Collision&) override { ++messages; }
+};
+
+using AllocationTest = testing_support::WorldTest;
+
+TEST_F(AllocationTest, ASteadyStepWithContactsTriggersAndWheelsAllocatesNothing) {
+    if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted here";
+    Ground();
+    BoxCollider* zone = StaticBox("Zone", Vector3(0, 1, 0), Vector3(40, 2, 40));
+    zone->SetIsTrigger(true);
+    // Crates resting on the ground and in the zone: collision and trigger stays every step.
+    std::vector<RecordingNothing*> listeners;
+    for (int i = 0; i < 6; ++i) {
+        Rigidbody* crate =
+            DynamicBox("Crate", Vector3(3.0f * static_cast<float>(i), 0.5f, 8), Vector3::one(), 50);
+        listeners.push_back(crate->gameObject()->AddComponent<RecordingNothing>());
+    }
+    Vehicle bus = MakeVehicle(Vector3(0, 1.4f, -8));
+    for (WheelCollider* w : bus.wheels) w->motorTorque = 500.0f;
+    auto& physics = world.System<engine::PhysicsWorld>();
+    for (int i = 0; i < 100; ++i) physics.FixedStep(0.02f);
+
+    const long before = testing_support::AllocationCount();
+    for (int i = 0; i < 50; ++i) physics.FixedStep(0.02f);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0);
+    for (RecordingNothing* l : listeners) EXPECT_GT(l->messages, 0);
+}
+
+}  // namespace

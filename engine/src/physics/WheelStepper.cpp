@@ -213,8 +213,9 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
 
     bool asleep = !body.isActive();
     if (asleep) {
+        // A drive or a released brake may set a parked vehicle moving.
         for (WheelCollider* w : wheels) {
-            if (w->motorTorque != 0.0f) {
+            if (w->motorTorque != 0.0f || w->brakeTorque < w->awakeBrakeTorque_) {
                 body.activate(true);
                 asleep = false;
                 break;
@@ -305,6 +306,7 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
         WheelCollider& w = *wheels[i];
         const WheelContact& c = contacts[i];
         if (!c.valid) continue;
+        if (!asleep) w.awakeBrakeTorque_ = w.brakeTorque;
         w.grounded_ = c.grounded;
         w.compression_ = c.compression;
         w.sprungMass_ = c.sprung;

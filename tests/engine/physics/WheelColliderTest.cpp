@@ -74,6 +74,26 @@ TEST_F(WheelColliderTest, BrakedVehicleStandsStillOnATenPercentSlope) {
     EXPECT_LT(v.body->position().z, settled.z - 2.0f);
 }
 
+TEST_F(WheelColliderTest, ReleasingTheBrakesOfAVehicleAsleepOnASlopeLetsItRoll) {
+    const Quaternion tilt =
+        Quaternion::AngleAxis(-std::atan(kSlope) * engine::Mathf::Rad2Deg, Vector3::right());
+    StaticBox("Slope", Vector3(0, -0.5f, 0), Vector3(60, 1, 200), tilt);
+    Vehicle v = MakeVehicle(tilt * Vector3(0, 1.4f, 0), spec, tilt);
+    for (WheelCollider* w : v.wheels) w->brakeTorque = 8000.0f;
+    world.RunFor(6.0f);
+    ASSERT_TRUE(v.body->IsSleeping());
+    const Vector3 parked = v.body->position();
+    // Easing the brakes while they still hold wakes it, but it stays parked.
+    for (WheelCollider* w : v.wheels) w->brakeTorque = 7000.0f;
+    world.RunFor(4.0f);
+    EXPECT_LT(Vector3::Distance(v.body->position(), parked), 0.05f);
+    ASSERT_TRUE(v.body->IsSleeping());
+    // Released without anything else touching the body.
+    for (WheelCollider* w : v.wheels) w->brakeTorque = 0.0f;
+    world.RunFor(3.0f);
+    EXPECT_LT(v.body->position().z, parked.z - 2.0f);
+}
+
 TEST_F(WheelColliderTest, MotorTorqueDrivesTowardPlusZWithPositiveRpm) {
     Vehicle v = OnFlatGround();
     world.RunFor(1.0f);

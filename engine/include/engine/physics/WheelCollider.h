@@ -118,6 +118,8 @@ class WheelCollider : public Collider {
     float compression_ = 0.0f;  ///< m of travel used
     bool grounded_ = false;
     bool reportedBadInput_ = false;
+    /// N·m of brake in the last step the body was awake; easing it below wakes the body.
+    float awakeBrakeTorque_ = 0.0f;
     float sprungMass_ = 0.0f;
     WheelHit hit_;
 };

@@ -67,7 +67,8 @@ void EventSystem::OnDisable() {
         t.data->dragging = false;
     }
     if (!processing_) pointers_.clear();
-    SetSelectedGameObject(nullptr);
+    // Disabled by a select or deselect handler: the change under way is left to finish.
+    if (!selecting_) SetSelectedGameObject(nullptr);
     if (ui_) ui_->RemoveEventSystem(this);
 }
 
@@ -88,11 +89,14 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData& eve
     }
     GameObject* old = selected_.get();
     if (selected == old) return;
+    Ref<EventSystem> self(this);
+    Ref<GameObject> next(selected);
     selecting_ = true;
     ExecuteEvents::Execute<IDeselectHandler>(old, eventData, &IDeselectHandler::OnDeselect);
-    selected_ = selected;
-    ExecuteEvents::Execute<ISelectHandler>(selected, eventData, &ISelectHandler::OnSelect);
-    selecting_ = false;
+    if (!self) return;  // a handler destroyed the event system
+    selected_ = next;
+    ExecuteEvents::Execute<ISelectHandler>(next.get(), eventData, &ISelectHandler::OnSelect);
+    if (self) selecting_ = false;
 }
 
 void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& out) const {
@@ -136,7 +140,7 @@ size_t EventSystem::Track(int pointerId, Vector2 position) {
     for (size_t i = 0; i < pointers_.size(); ++i)
         if (pointers_[i].data->pointerId == pointerId) return i;
     Tracked t;
-    t.data = std::make_unique<PointerEventData>(this);
+    t.data = std::make_shared<PointerEventData>(this);
     t.data->pointerId = pointerId;
     t.data->position = position;
     t.data->pressPosition = position;
@@ -151,23 +155,25 @@ void EventSystem::Process() {
     Ref<EventSystem> self(this);
     processing_ = true;
     for (Tracked& t : pointers_) t.seen = false;
-    for (const PointerSample& sample : samples_) {
+    // Copies of the sample and the state handle: a handler may destroy the event system.
+    for (size_t i = 0; i < samples_.size(); ++i) {
+        const PointerSample sample = samples_[i];
         const size_t index = Track(sample.pointerId, sample.position);
         pointers_[index].seen = true;
         pointers_[index].leavesOnRelease = sample.leavesOnRelease;
-        PointerEventData& data = *pointers_[index].data;
-        ProcessPointer(sample, data);
-        if (!self) return;  // a handler destroyed the event system
+        const std::shared_ptr<PointerEventData> data = pointers_[index].data;
+        ProcessPointer(sample, *data, self);
+        if (!self) return;
         if (sample.released && sample.leavesOnRelease) pointers_[index].seen = false;
     }
     // Pointers gone without a release (a lost finger) let go of what they held.
-    for (Tracked& t : pointers_) {
-        if (t.seen) continue;
-        PointerEventData& data = *t.data;
-        if (data.pointerPress || data.pointerDrag)
-            Release(data, nullptr, true);
+    for (size_t i = 0; i < pointers_.size(); ++i) {
+        if (pointers_[i].seen) continue;
+        const std::shared_ptr<PointerEventData> data = pointers_[i].data;
+        if (data->pointerPress || data->pointerDrag)
+            Release(*data, nullptr, true);
         else
-            HoverChange(data, nullptr);
+            HoverChange(*data, nullptr);
         if (!self) return;
     }
     processing_ = false;
@@ -178,7 +184,8 @@ void EventSystem::Process() {
     std::erase_if(pointers_, [](const Tracked& t) { return !t.seen; });
 }
 
-void EventSystem::ProcessPointer(const PointerSample& sample, PointerEventData& data) {
+void EventSystem::ProcessPointer(const PointerSample& sample, PointerEventData& data,
+                                 const Ref<EventSystem>& self) {
     data.Reset();
     data.delta = sample.position - data.position;
     data.position = sample.position;
@@ -189,12 +196,16 @@ void EventSystem::ProcessPointer(const PointerSample& sample, PointerEventData& 
 
     if (sample.pressed) {
         HoverChange(data, over.get());
+        if (!self) return;
         Press(data, over.get());
+        if (!self) return;
     }
-    if (sample.released) Release(data, over.get(), sample.leavesOnRelease);
-    if (sample.released && sample.leavesOnRelease) return;
+    if (sample.released) {
+        Release(data, over.get(), sample.leavesOnRelease);
+        if (!self || sample.leavesOnRelease) return;
+    }
     HoverChange(data, over.get());
-    Drag(data);
+    if (self) Drag(data);
 }
 
 void EventSystem::DeselectIfSelectionChanged(GameObject* pressed, BaseEventData& data) {

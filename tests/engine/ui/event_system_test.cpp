@@ -317,6 +317,43 @@ TEST_F(EventSystemTest, HandlersMayDestroyWhatTheyHandle) {
     EXPECT_EQ(log.Errors(), 0);
 }
 
+TEST_F(EventSystemTest, HandlersMayDestroyTheEventSystem) {
+    engine::Canvas* canvas = MakeCanvas("Canvas");
+    Button* button = MakeButton("Button", canvas->transform());
+    auto destroyEventSystem = [] {
+        engine::Object::DestroyImmediate(EventSystem::current()->gameObject());
+    };
+    button->onClick.AddListener(destroyEventSystem);
+    auto* trigger = MakeImage("Trigger", canvas->transform(), {300, 0}, {100, 100})
+                        ->gameObject()
+                        ->AddComponent<engine::EventTrigger>();
+    trigger->Add(EventTriggerType::PointerDown).AddListener([&](engine::BaseEventData&) {
+        destroyEventSystem();
+    });
+
+    // The mouse keeps hovering after a release, so the click is followed by more events.
+    pointer.Click(kCentre);
+    EXPECT_EQ(GameObject::Find("EventSystem"), nullptr);
+    pointer.Press({800, 250});
+    EXPECT_EQ(GameObject::Find("EventSystem"), nullptr);
+    // The driver's next event system works as a fresh one.
+    button->onClick.RemoveAllListeners();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    pointer.Release();
+    pointer.Click(kCentre);
+    EXPECT_EQ(clicks, 1);
+
+    // Losing the selection may destroy it too.
+    button->gameObject()
+        ->AddComponent<engine::EventTrigger>()
+        ->Add(EventTriggerType::Deselect)
+        .AddListener([&](engine::BaseEventData&) { destroyEventSystem(); });
+    EventSystem::current()->SetSelectedGameObject(trigger->gameObject());
+    EXPECT_EQ(EventSystem::current(), nullptr);
+    EXPECT_EQ(log.Errors(), 0);
+}
+
 TEST_F(EventSystemTest, SelectingDuringASelectionIsRefused) {
     engine::Canvas* canvas = MakeCanvas("Canvas");
     Button* a = MakeButton("A", canvas->transform(), {-300, 0});

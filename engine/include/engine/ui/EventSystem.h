@@ -60,12 +60,14 @@ class EventSystem : public Behaviour {
 
   private:
     struct Tracked {
-        std::unique_ptr<PointerEventData> data;
+        /// Shared so a pointer's state outlives a handler that destroys the event system.
+        std::shared_ptr<PointerEventData> data;
         bool seen = false;
         bool leavesOnRelease = false;
     };
     size_t Track(int pointerId, Vector2 position);
-    void ProcessPointer(const PointerSample& sample, PointerEventData& data);
+    void ProcessPointer(const PointerSample& sample, PointerEventData& data,
+                        const Ref<EventSystem>& self);
     void Press(PointerEventData& data, GameObject* over);
     void Release(PointerEventData& data, GameObject* over, bool leaves);
     void Drag(PointerEventData& data);

@@ -15,9 +15,10 @@ namespace {
 
 using Operation = std::shared_ptr<InputActionRebindingOperation>;
 
+/// Never destroyed: an input system torn down during static teardown still disposes these.
 std::vector<Operation>& Running() {
-    static std::vector<Operation> running;
-    return running;
+    static auto* running = new std::vector<Operation>;
+    return *running;
 }
 
 bool IsOneOf(std::string_view layout, std::initializer_list<std::string_view> layouts) {
@@ -135,6 +136,12 @@ void InputActionRebindingOperation::UpdateAll(InputSystem& system) {
         const auto& running = Running();
         if (std::find(running.begin(), running.end(), op) != running.end()) op->Listen(system);
     }
+}
+
+void InputActionRebindingOperation::DisposeAll() {
+    const std::vector<Operation> running = std::move(Running());
+    Running().clear();
+    for (const Operation& op : running) op->Dispose();
 }
 
 bool InputActionRebindingOperation::Accepts(const InputControl& control) const {

@@ -10,6 +10,7 @@
 #include "engine/core/SystemCache.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/InputActionRebindingOperation.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ InputSystem::~InputSystem() {
     SystemCache<InputSystem>::Forget(*this);
     // Bindings resolved against these devices must not be used again.
     ++g_generation;
+    InputActionRebindingOperation::DisposeAll();
 }
 
 InputSystem* InputSystem::Current() {

@@ -233,3 +233,34 @@ TEST_F(RebindTest, ReboundPadButtonShowsItsPadsName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RebindAcrossWorlds, OperationRunningWhenItsWorldEndsIsDisposed) {
+    auto asset = input_test::MakeActions();
+    engine::InputAction& gear = *asset->FindAction("GearUp");
+    int calls = 0;
+    std::shared_ptr<InputActionRebindingOperation> op;
+    {
+        engine::World world;
+        engine::InstallScriptedInput(world);
+        op = gear.PerformInteractiveRebinding(0);
+        op->OnComplete([&](InputActionRebindingOperation&) { ++calls; })
+            .OnCancel([&](InputActionRebindingOperation&) { ++calls; })
+            .Start();
+        world.Frame();
+    }
+    EXPECT_FALSE(op->started());
+
+    // The handlers may hold what the old world destroyed: the next world never calls them.
+    engine::World next;
+    engine::ScriptedInputBackend& input = engine::InstallScriptedInput(next);
+    input.KeyDown(KeyCode::K);
+    next.Frame();
+    input.KeyDown(KeyCode::Escape);
+    next.Frame();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(gear.bindings()[0].hasOverrides());
+}
+
+}  // namespace

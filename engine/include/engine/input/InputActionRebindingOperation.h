@@ -53,6 +53,9 @@ class InputActionRebindingOperation
     // --- used by the engine's own classes ---
     /// Looks at this frame's control changes of every running operation.
     static void UpdateAll(InputSystem& system);
+    /// Disposes every running operation: their world's input is ending, and their handlers
+    /// may hold what that world destroys.
+    static void DisposeAll();
 
   private:
     void Listen(InputSystem& system);

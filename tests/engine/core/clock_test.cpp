@@ -194,9 +194,11 @@ TEST_F(ClockTest, APinnedClockStaysUntilAdvanced) {
 }
 
 TEST_F(ClockTest, TheRealClockIsLocalTime) {
-    const time_t before = time(nullptr);
+    // time() may read a coarse clock that trails the fine one by a few milliseconds, so the
+    // bounds get a second of slack either side.
+    const time_t before = time(nullptr) - 1;
     const DateTime now = Clock::Now();
-    const time_t after = time(nullptr);
+    const time_t after = time(nullptr) + 1;
     tm local{};
     localtime_r(&before, &local);
     const DateTime low(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,

@@ -312,15 +312,24 @@ void World::OnBehaviourEnabledChanged(Behaviour* b) {
     }
 }
 
-void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const {
+void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool activeOnly) const {
     out.push_back(go);
     for (Transform* child : go->transform()->children())
-        if (child->gameObject()->activeSelf()) CollectSubtree(child->gameObject(), out);
+        if (!activeOnly || child->gameObject()->activeSelf())
+            CollectSubtree(child->gameObject(), out, activeOnly);
+}
+
+std::vector<Ref<Behaviour>> World::BehavioursOf(const std::vector<GameObject*>& objects) {
+    std::vector<Ref<Behaviour>> out;
+    for (GameObject* o : objects)
+        for (const auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    return out;
 }
 
 void World::OnActiveChanged(GameObject* go, bool nowActive) {
     std::vector<GameObject*> subtree;
-    CollectSubtree(go, subtree);
+    CollectSubtree(go, subtree, true);
     if (nowActive) {
         if (building()) {
             pendingWake_.insert(pendingWake_.end(), subtree.begin(), subtree.end());
@@ -329,10 +338,7 @@ void World::OnActiveChanged(GameObject* go, bool nowActive) {
         }
         return;
     }
-    std::vector<Ref<Behaviour>> work;
-    for (GameObject* o : subtree)
-        for (const auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) work.emplace_back(b);
+    std::vector<Ref<Behaviour>> work = BehavioursOf(subtree);
     SortByOrder(work);
     for (auto& ref : work) {
         if (Behaviour* b = ref.get()) {
@@ -406,15 +412,9 @@ void World::DestroyHierarchy(GameObject* root) {
     collect(collect, root);
     for (auto& ref : order) ref->destroyRequested_ = true;
 
-    auto behaviours = [&](GameObject* go) {
-        std::vector<Ref<Behaviour>> out;
-        for (const auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
-        return out;
-    };
     for (auto& ref : order) {
         if (!ref) continue;
-        for (auto& b : behaviours(ref.get())) {
+        for (auto& b : BehavioursOf({ref.get()})) {
             if (!b) continue;
             StopRoutines(b.get());
             CancelInvoke(b.get(), nullptr);
@@ -423,7 +423,7 @@ void World::DestroyHierarchy(GameObject* root) {
     }
     for (auto& ref : order) {
         if (!ref) continue;
-        for (auto& b : behaviours(ref.get())) {
+        for (auto& b : BehavioursOf({ref.get()})) {
             if (b && b->awoken_) {
                 b->destroyRequested_ = true;
                 b->OnDestroy();
@@ -695,18 +695,9 @@ void World::LoadPendingScene() {
 void World::UnloadScene(Scene* scene) {
     scene->loaded_ = false;
     // Every object is disabled before any is destroyed.
-    std::vector<Ref<Behaviour>> all;
-    for (GameObject* root : scene->roots_) {
-        std::vector<GameObject*> subtree;
-        auto collect = [&](auto&& self, GameObject* go) -> void {
-            subtree.push_back(go);
-            for (Transform* child : go->transform()->children()) self(self, child->gameObject());
-        };
-        collect(collect, root);
-        for (GameObject* go : subtree)
-            for (const auto& c : go->components_)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) all.emplace_back(b);
-    }
+    std::vector<GameObject*> objects;
+    for (GameObject* root : scene->roots_) CollectSubtree(root, objects, false);
+    std::vector<Ref<Behaviour>> all = BehavioursOf(objects);
     for (auto& b : all) {
         if (!b) continue;
         StopRoutines(b.get());

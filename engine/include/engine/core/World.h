@@ -175,7 +175,8 @@ class World {
     void RemoveFromFrameLists(Behaviour* b);
     static void InsertSorted(HookList& list, Behaviour* b);
     static void RemoveFrom(HookList& list, Behaviour* b);
-    void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
+    void CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool activeOnly) const;
+    static std::vector<Ref<Behaviour>> BehavioursOf(const std::vector<GameObject*>& objects);
     void DestroyHierarchy(GameObject* go);
     void DestroyComponent(Component* c);
     void ReleaseObject(GameObject* go);

@@ -74,7 +74,8 @@ class MenuWorldTest : public testing_support::WorldTest {
             overlayObject->AddComponent<LoadingAds>()->handler = ads;
             overlayObject->SetActive(false);
             ads->loading = overlayObject;
-            engine::GameObject::Create("AppOpen")->AddComponent<AppOpenAdController>()->handler = ads;
+            engine::GameObject::Create("AppOpen")->AddComponent<AppOpenAdController>()->handler =
+                ads;
         }
         world.RunFor(3.0f);
         return ads;

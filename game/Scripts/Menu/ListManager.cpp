@@ -7,8 +7,8 @@
 #include "Scripts/Menu/ListItem.h"
 #include "_Template/Scripts/LevelSelectionManager.h"
 #include "engine/core/Debug.h"
-#include "engine/core/World.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 using engine::Debug;
 using engine::RectTransform;

@@ -7,8 +7,8 @@
 #include "_Template/Scripts/MenuSoundManager.h"
 #include "_Template/Scripts/UiPanelManager.h"
 #include "engine/core/Debug.h"
-#include "engine/core/World.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/data/Preferences.h"
 
 using engine::Debug;

@@ -9,8 +9,8 @@
 #include "_Template/Scripts/MessageTyping.h"
 #include "_Template/Scripts/VehicleSelection.h"
 #include "engine/core/Debug.h"
-#include "engine/core/World.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 
 using engine::Debug;

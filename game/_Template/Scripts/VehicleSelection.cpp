@@ -6,8 +6,8 @@
 #include "_Template/Scripts/UiPanelManager.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Debug.h"
-#include "engine/core/World.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 using engine::Debug;
 

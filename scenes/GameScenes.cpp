@@ -3,6 +3,8 @@
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Layers.h"
+#include "launcher/LauncherScene.h"
+#include "menus/MenusScene.h"
 #include "prefabs/CityBus.h"
 
 namespace scenes {
@@ -22,8 +24,8 @@ void RegisterGameLayers() {
 void RegisterGameScenes() {
     RegisterGameLayers();
     RegisterCityBusPrefab();
-    // The launcher is still empty: the game's scenes are built on top of the engine later.
-    engine::SceneManager::AddScene(0, "Launcher", [] {});
+    engine::SceneManager::AddScene(0, "Launcher", BuildLauncherScene);
+    engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);
 }
 
 }  // namespace scenes

@@ -99,8 +99,8 @@ engine::GameObject* BuildStage(VehicleSelection& garage) {
 engine::Image* Bar(const char* name, engine::Transform* parent, float y) {
     Label(std::string(name) + "Label", parent, {-150, y}, {160, 40}, name, 24,
           engine::TextAnchor::MiddleLeft);
-    Panel(std::string(name) + "Track", parent, {70, y}, {260, 22}, palette::kQuiet);
-    engine::Image* bar = Panel(name, parent, {70, y}, {260, 22}, palette::kGood);
+    Panel(std::string(name) + "Track", parent, {80, y}, {180, 22}, palette::kQuiet);
+    engine::Image* bar = Panel(name, parent, {80, y}, {180, 22}, palette::kGood);
     bar->type = engine::Image::Type::Filled;
     bar->fillMethod = engine::Image::FillMethod::Horizontal;
     bar->SetRaycastTarget(false);
@@ -120,7 +120,7 @@ engine::Canvas* BuildGaragePanel(UiPanelManager& navigator) {
 
     Label("Title", root, {0, 300}, {600, 80}, "Garage", 48);
     engine::Image* specs =
-        Panel("Specification", root, {-440, 140}, {380, 250}, {0.0f, 0.0f, 0.0f, 0.45f});
+        Panel("Specification", root, {-430, 170}, {380, 250}, {0.0f, 0.0f, 0.0f, 0.45f});
     garage->engine = Bar("Engine", specs->transform(), 80);
     garage->brake = Bar("Brake", specs->transform(), 25);
     garage->handling = Bar("Handling", specs->transform(), -30);
@@ -130,9 +130,9 @@ engine::Canvas* BuildGaragePanel(UiPanelManager& navigator) {
     engine::GameObject* controls = Rect("VehiclesPanel", root, {0, 0}, kScreen)->gameObject();
     garage->vehiclesPanel = controls;
     engine::Transform* c = controls->transform();
-    Button("Previous", c, {-560, 0}, {110, 110}, "<", palette::kQuiet, g,
+    Button("Previous", c, {-560, -60}, {110, 110}, "<", palette::kQuiet, g,
            [g] { g->PreviousVehicle(); });
-    Button("Next", c, {560, 0}, {110, 110}, ">", palette::kQuiet, g, [g] { g->NextVehicle(); });
+    Button("Next", c, {560, -60}, {110, 110}, ">", palette::kQuiet, g, [g] { g->NextVehicle(); });
 
     engine::Button* buy = Button("Buy", c, {0, -240}, {300, 90}, "", palette::kButton, g,
                                  [g] { g->BuyCurrentVehicle(); });

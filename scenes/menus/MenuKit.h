@@ -17,7 +17,7 @@ namespace scenes::menu {
 
 /// The menus' colours.
 namespace palette {
-inline const engine::Color kBackdrop{0.08f, 0.12f, 0.2f, 0.96f};
+inline const engine::Color kBackdrop{0.08f, 0.12f, 0.2f, 1.0f};
 inline const engine::Color kCard{0.16f, 0.22f, 0.34f, 1.0f};
 inline const engine::Color kButton{0.95f, 0.58f, 0.12f, 1.0f};
 inline const engine::Color kQuiet{0.3f, 0.38f, 0.52f, 1.0f};

@@ -32,11 +32,13 @@ void ListItem::UpdateContent(int index) {
     entryIndex = index;
     if (levelNumber) levelNumber->SetText(std::to_string(index + 1));
     if (btn) btn->gameObject()->name = std::to_string(index);
-    const bool locked = IsLocked(index);
-    if (lockImage) lockImage->SetActive(locked);
-    const DataManager* profile = dataManager.get();
-    PlayHighlight(!locked && profile && index == profile->SelectedLevel());
     const ListManager* list = ListManager::Instance.get();
+    const DataManager* profile = dataManager.get();
+    const int open = list ? list->openLevel : profile ? profile->UnlockedLevels() : -1;
+    const int selected = list ? list->selectedLevel : profile ? profile->SelectedLevel() : -1;
+    const bool locked = open < index;
+    if (lockImage) lockImage->SetActive(locked);
+    PlayHighlight(!locked && index == selected);
     gameObject()->SetActive(list && index < list->Num);
 }
 
@@ -52,9 +54,11 @@ void ListItem::SelectLevel() {
         return;
     }
     profile->SetSelectedLevel(index);
-    if (const ListManager* list = ListManager::Instance.get())
+    if (ListManager* list = ListManager::Instance.get()) {
+        list->ReadProfile();
         for (const auto& item : list->listItems)
             if (item) item->PlayHighlight(false);
+    }
     UpdateContent(index);
     if (LevelSelectionManager* screen = LevelSelectionManager::Instance.get())
         screen->NextPanel();

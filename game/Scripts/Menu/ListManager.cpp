@@ -45,6 +45,7 @@ void ListManager::Build() {
     // A build always starts from an empty pool, so an enable without a reset never doubles it.
     Reset();
     dataManager = DataManager::Instance();
+    ReadProfile();
     const LevelSelectionManager* screen = levelSelection.get();
     Num = screen ? std::max(0, screen->LevelsOfSelectedMode()) : 0;
     RectTransform* container = Container.get();
@@ -125,6 +126,7 @@ void ListManager::ReorderItemsByPos(float normPos) {
     if (numItems <= 0 || listItemRect.size() < static_cast<size_t>(numItems) ||
         listItems.size() < static_cast<size_t>(numItems))
         return;
+    ReadProfile();
     if (Direction == LISTDIRECTION::VERTICAL) normPos = 1.0f - normPos;
     int first =
         static_cast<int>(std::ceil(normPos * static_cast<float>(Num - numVisible))) - numBuffer;
@@ -147,6 +149,12 @@ void ListManager::moveItemByIndex(RectTransform* item, int index) {
         found->second[0] = index;
     const Vector3 position = startPos + offsetVec * (static_cast<float>(index) * slotSize);
     item->SetAnchoredPosition({position.x, position.y});
+}
+
+void ListManager::ReadProfile() {
+    const DataManager* profile = dataManager.get();
+    openLevel = profile ? profile->UnlockedLevels() : 0;
+    selectedLevel = profile ? profile->SelectedLevel() : 0;
 }
 
 void ListManager::Reset() {

@@ -51,6 +51,10 @@ class ListManager : public engine::Behaviour {
     engine::Vector3 startPos;
     engine::Vector3 offsetVec;
     engine::Ref<LevelSelectionManager> levelSelection;
+    /// The profile's open level and selected level, read once per build and per scroll step
+    /// so refilling the pool does not query the store for every item.
+    int openLevel = 0;
+    int selectedLevel = 0;
 
     static constexpr float kScrollBarDelay = 0.2f;  ///< s after the build
     static constexpr float kScrollNudge = 0.02f;    ///< of the bar, past the selected level
@@ -62,6 +66,8 @@ class ListManager : public engine::Behaviour {
     void moveItemByIndex(engine::RectTransform* item, int index);
     void SetScrollBar();
     void Reset();
+    /// Reads the profile's open and selected level again.
+    void ReadProfile();
 
   private:
     void Build();

@@ -97,7 +97,7 @@ engine::GameObject* BuildStage(VehicleSelection& garage) {
 }
 
 engine::Image* Bar(const char* name, engine::Transform* parent, float y) {
-    Label(std::string(name) + "Label", parent, {-150, y}, {160, 40}, name, 24,
+    Label(std::string(name) + "Label", parent, {-95, y}, {150, 40}, name, 24,
           engine::TextAnchor::MiddleLeft);
     Panel(std::string(name) + "Track", parent, {80, y}, {180, 22}, palette::kQuiet);
     engine::Image* bar = Panel(name, parent, {80, y}, {180, 22}, palette::kGood);

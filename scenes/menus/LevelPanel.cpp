@@ -41,7 +41,7 @@ engine::GameObject* BuildLevelItem() {
     engine::Image* lock = Panel("Lock", root->transform(), {}, kItemSize, {0.0f, 0.0f, 0.0f, 0.6f});
     lock->SetRaycastTarget(false);
     engine::Image* icon =
-        Panel("LockIcon", lock->transform(), {0, 0}, {64, 64}, palette::kHighlight);
+        Panel("LockIcon", lock->transform(), {48, 48}, {40, 40}, palette::kHighlight);
     icon->sprite = MenuSprite("LockIcon");
     icon->SetRaycastTarget(false);
     item->lockImage = lock->gameObject();
@@ -80,8 +80,7 @@ engine::Canvas* BuildLevelPanel(UiPanelManager& navigator) {
 
     engine::Image* track = Panel("Scrollbar", root, {0, -90}, {kWindow.x, 26}, palette::kQuiet);
     auto* scrollbar = track->gameObject()->AddComponent<engine::Scrollbar>();
-    engine::Image* handle =
-        Panel("Handle", track->transform(), {}, {kWindow.x, 26}, palette::kButton);
+    engine::Image* handle = Panel("Handle", track->transform(), {}, {0, 0}, palette::kButton);
     scrollbar->handleRect = handle->rectTransform();
     scrollbar->targetGraphic = handle;
 

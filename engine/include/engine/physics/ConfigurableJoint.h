@@ -10,9 +10,12 @@
 namespace engine {
 
 class Rigidbody;
+class ConfigurableJoint;
 namespace detail {
 struct JointState;
-}
+/// The physics module's record of a joint; null until it is first enabled.
+JointState* StateOf(const ConfigurableJoint* joint);
+}  // namespace detail
 
 enum class ConfigurableJointMotion { Locked = 0, Limited = 1, Free = 2 };
 enum class JointProjectionMode { None = 0, PositionAndRotation = 1 };
@@ -96,12 +99,10 @@ class ConfigurableJoint : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
-    // --- used by the physics module ---
-    detail::JointState* state() const { return state_.get(); }
-
   private:
     friend class PhysicsWorld;
     friend struct PhysicsWorld::Impl;
+    friend detail::JointState* detail::StateOf(const ConfigurableJoint* joint);
     std::unique_ptr<detail::JointState> state_;
     PhysicsWorld* world_ = nullptr;
 };

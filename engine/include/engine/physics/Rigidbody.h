@@ -8,9 +8,12 @@
 
 namespace engine {
 
+class Rigidbody;
 namespace detail {
 struct BodyState;
-}
+/// The physics module's record of a body; null until it is first enabled.
+BodyState* StateOf(const Rigidbody* body);
+}  // namespace detail
 
 /// How AddForce-style calls read their argument.
 enum class ForceMode {
@@ -134,12 +137,10 @@ class Rigidbody : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
-    // --- used by the physics module ---
-    detail::BodyState* state() const { return state_.get(); }
-
   private:
     friend class PhysicsWorld;
     friend struct PhysicsWorld::Impl;
+    friend detail::BodyState* detail::StateOf(const Rigidbody* body);
     bool Simulated() const;
     /// Applies structure changes waiting for the next step, so mass properties read current.
     void Refresh() const;

@@ -100,6 +100,7 @@ class WheelCollider : public Collider {
     void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold,
                                   int stepsAboveThreshold);
 
+  protected:
     bool HasShape() const override { return false; }
     void BuildShape(detail::ShapeBuild& out, const Vector3& scale) const override {}
     Bounds LocalBounds() const override;

@@ -46,7 +46,7 @@ struct PhysicsWorld::Impl {
     std::uint32_t layerMatrix[LayerMask::kLayerCount];
     std::unordered_set<std::uint64_t, detail::PairHash> ignoredPairs;
     detail::ContactTracker contacts;
-    float lastStep = 0.02f;
+    float lastStep = 0.02f;  ///< s
 
     // Structure.
     void AddBody(Rigidbody* rb);

@@ -10,6 +10,7 @@ class MOTA_Axle;
 /// its axle by their speed difference and its type.
 class MOTA_Differential : public MOTA_Component {
   public:
+    void RegisterWith(MOTA_MainComponent& hub) override;
     enum class DifferentialType { Open = 0, Limited = 1, FullLocked = 2, Direct = 3 };
 
     bool overrideDifferential = false;
@@ -29,7 +30,7 @@ class MOTA_Differential : public MOTA_Component {
 
     void ReceiveOutput(const MOTA_Output& received);
     void OverrideDifferential(float left, float right);
-    void Reload();
+    void Reload() override;
 
     void FixedUpdate() override;
 

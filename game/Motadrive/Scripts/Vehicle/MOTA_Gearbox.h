@@ -11,6 +11,7 @@
 /// shift but an up-shift passes through neutral.
 class MOTA_Gearbox : public MOTA_Component {
   public:
+    void RegisterWith(MOTA_MainComponent& hub) override;
     enum class TransmissionType { Manual = 0, Automatic = 1, Automatic_DNRP = 2 };
     enum class SemiAutomaticDNRPGear { D = 0, N = 1, R = 2, P = 3 };
 
@@ -60,7 +61,7 @@ class MOTA_Gearbox : public MOTA_Component {
     float GearRatio(int gear) const;
     /// The highest gear's ratio, 0 without gears.
     float LastGearRatio() const;
-    void Reload();
+    void Reload() override;
 
     void Update() override;
     void FixedUpdate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Mathf.h"
 
+#include "Motadrive/Scripts/Base/MOTA_MainComponent.h"
 #include "Motadrive/Scripts/Event/MOTA_Events.h"
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
@@ -355,4 +356,16 @@ void MOTA_Input::OnPressedIndicatorLights() {
     lights->indicatorsLeft = false;
     lights->indicatorsRight = false;
     Inform(std::string("Switched All Indicators To ") + Written(lights->indicatorsAll));
+}
+
+MOTA_Input* MOTA_MainComponent::Inputs() {
+    return ChildPart(_inputs);
+}
+
+void MOTA_MainComponent::SetInputs(MOTA_Input* value) {
+    _inputs = value;
+}
+
+void MOTA_Input::RegisterWith(MOTA_MainComponent& hub) {
+    hub.SetInputs(this);
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Ref.h"
 
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
+#include "Motadrive/Scripts/Enum/MOTA_DifferentialType.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Output.h"
 
 class MOTA_Axle;
@@ -11,7 +12,7 @@ class MOTA_Axle;
 class MOTA_Differential : public MOTA_Component {
   public:
     void RegisterWith(MOTA_MainComponent& hub) override;
-    enum class DifferentialType { Open = 0, Limited = 1, FullLocked = 2, Direct = 3 };
+    using DifferentialType = MOTA_DifferentialType;
 
     bool overrideDifferential = false;
     DifferentialType differentialType = DifferentialType::Limited;

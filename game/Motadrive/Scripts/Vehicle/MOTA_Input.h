@@ -6,8 +6,9 @@
 #include "engine/core/Ref.h"
 
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
+#include "Motadrive/Scripts/Enum/MOTA_SemiAutomaticDNRPGear.h"
+#include "Motadrive/Scripts/Enum/MOTA_TransmissionType.h"
 #include "Motadrive/Scripts/Inputs/MOTA_Inputs.h"
-#include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 
 class MOTA_InputManager;
 
@@ -86,8 +87,8 @@ class MOTA_Input : public MOTA_Component {
     void OnGearShiftedUp();
     void OnGearShiftedDown();
     void OnGearShiftedTo(int gear);
-    void OnGearToggle(MOTA_Gearbox::TransmissionType transmissionType);
-    void OnAutomaticGear(MOTA_Gearbox::SemiAutomaticDNRPGear semiAutomaticDNRPGear);
+    void OnGearToggle(MOTA_TransmissionType transmissionType);
+    void OnAutomaticGear(MOTA_SemiAutomaticDNRPGear semiAutomaticDNRPGear);
     void OnPressedLowBeamLights();
     void OnPressedHighBeamLights();
     void OnPressedLeftIndicatorLights();

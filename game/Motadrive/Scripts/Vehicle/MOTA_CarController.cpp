@@ -164,6 +164,8 @@ bool MOTA_CarController::RaisesPlayerEvents() {
 }
 
 void MOTA_CarController::Awake() {
+    wheelDeflated.Add(this, &MOTA_CarController::OnWheelDeflated);
+    wheelInflated.Add(this, &MOTA_CarController::OnWheelInflated);
     GetAllComponents();
     if (!Rigid()) {
         Debug::LogError("MOTA_CarController on " + gameObject()->name +

@@ -1,13 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "TestWorld.h"
+#include "StoreWorldTest.h"
 #include "_Template/Scripts/DataManager.h"
 #include "_Template/Scripts/GamePlaySoundManager.h"
 #include "_Template/Scripts/MenuSoundManager.h"
@@ -35,22 +33,14 @@ class VoiceLog final : public engine::AudioBackend {
 
 /// A fresh world, preferences store and profile per test, with a backend that keeps the
 /// started voices.
-class SettingsTest : public testing_support::WorldTest {
+class SettingsTest : public testing_support::StoreWorldTest {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("busgame-settings-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        engine::Preferences::Open(dir.string());
+        StoreWorldTest::SetUp();
         profile = engine::GameObject::Create("Profile")->AddComponent<DataManager>();
         auto backend = std::make_unique<VoiceLog>();
         voices = backend.get();
         world.System<engine::AudioSystem>().SetBackend(std::move(backend));
-    }
-    void TearDown() override {
-        engine::Preferences::Close();
-        std::filesystem::remove_all(dir);
     }
 
     engine::AudioSource* MakeSource(const char* name) {
@@ -72,7 +62,6 @@ class SettingsTest : public testing_support::WorldTest {
         return n;
     }
 
-    std::filesystem::path dir;
     DataManager* profile = nullptr;
     std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Create("Claim", 0.5f, 1, 44100);
     VoiceLog* voices = nullptr;

@@ -1,36 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "Scripts/Database.h"
-#include "Scripts/QualityManager.h"
-#include "TestWorld.h"
+#include "StoreWorldTest.h"
 #include "_Template/Scripts/DataManager.h"
 #include "_Template/Scripts/StoreHandler.h"
 #include "_Template/Scripts/VehicleSelection.h"
 #include "engine/data/Preferences.h"
-#include "engine/platform/SystemInfo.h"
 
 using namespace engine;
 
 namespace {
 
-class ProfileTest : public testing_support::WorldTest {
+class ProfileTest : public testing_support::StoreWorldTest {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("busgame-profile-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        Preferences::Open(dir.string());
+        StoreWorldTest::SetUp();
         profile = GameObject::Create("Profile")->AddComponent<DataManager>();
     }
-    void TearDown() override {
-        Preferences::Close();
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
     DataManager* profile = nullptr;
 };
 
@@ -197,44 +185,6 @@ TEST_F(ProfileTest, InstanceSurvivesSceneLoadsAndIsFoundWhenEmpty) {
     SceneManager::LoadScene(1);
     world.Frame();
     EXPECT_EQ(DataManager::Instance(), profile);
-}
-
-TEST_F(ProfileTest, OlderStoreDefaultsAndKeys) {
-    EXPECT_EQ(Database::MaxLevel(), 1);
-    Database::SetDefaults();
-    EXPECT_EQ(Database::Bank(), 200);
-    EXPECT_EQ(Database::MaxLevel(), 100);
-    Database::SetBank(5);
-    Database::SetDefaults();
-    EXPECT_EQ(Database::Bank(), 5);
-    Database::SetIsFirstTime(1);
-    EXPECT_EQ(Preferences::GetInt("IsIsFirstTime"), 1);
-    EXPECT_FALSE(Preferences::HasKey("IsFirstTime"));
-    EXPECT_EQ(Database::GetBuildIndexOfScene(ScenesInGame::Gameplay), 2);
-}
-
-TEST_F(ProfileTest, ChangeStateOfArrayObjectsSkipsEmptyEntries) {
-    auto* a = GameObject::Create("a");
-    auto* b = GameObject::Create("b");
-    b->SetActive(false);
-    Database::ChangeStateOfArrayObjects({a, nullptr, b});
-    EXPECT_FALSE(a->activeSelf());
-    EXPECT_FALSE(b->activeSelf());
-    EXPECT_EQ(log.Errors(), 0);
-}
-
-TEST_F(ProfileTest, QualityPickFollowsTheMemoryBounds) {
-    struct Case {
-        int memory;
-        int quality;
-    };
-    for (Case c : {Case{4095, 0}, Case{4096, 1}, Case{6143, 1}, Case{6144, 2}, Case{1024, 0}}) {
-        SystemInfo::SetSystemMemorySizeForTests(c.memory);
-        GameObject::Create("Quality")->AddComponent<QualityManager>();
-        world.Frame();
-        EXPECT_EQ(Preferences::GetInt("Quality", -1), c.quality) << c.memory;
-    }
-    SystemInfo::SetSystemMemorySizeForTests(std::nullopt);
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "TestWorld.h"
+#include "StoreWorldTest.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -33,26 +31,21 @@ class Receiver : public engine::Behaviour {
 
 /// A fresh world, a fresh preferences store, a pinned local clock and a service script that
 /// tests edit before they start anything; the remote switches come back on.
-class AdsWorldTest : public testing_support::WorldTest {
+class AdsWorldTest : public testing_support::StoreWorldTest {
   protected:
     static constexpr const char* kAdsKey = "ads_on";
     static constexpr const char* kLeftKey = "left_on";
     static constexpr const char* kRightKey = "right_on";
 
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("busgame-ads-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        engine::Preferences::Open(dir.string());
+        StoreWorldTest::SetUp();
         engine::Clock::SetNowForTests(engine::DateTime(2024, 5, 1, 12, 0, 0));
         script.remoteConfig.values = {{kAdsKey, true}, {kLeftKey, true}, {kRightKey, true}};
     }
     void TearDown() override {
         engine::Debug::SetLogEnabled(true);
         engine::Clock::SetNowForTests(std::nullopt);
-        engine::Preferences::Close();
-        std::filesystem::remove_all(dir);
+        StoreWorldTest::TearDown();
     }
 
     engine::ServicesSystem& services() {
@@ -90,7 +83,6 @@ class AdsWorldTest : public testing_support::WorldTest {
         return OnScreen().empty();
     }
 
-    std::filesystem::path dir;
     engine::ServiceScript script;  ///< edited by a test before it starts anything
 };
 

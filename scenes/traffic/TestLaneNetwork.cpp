@@ -75,19 +75,21 @@ struct LightSpec {
 const LightSpec kCrossLight = {{-8.0f, 0.0f, 0.0f}, 90.0f, 12.0f, 10.0f, 2.0f};
 const LightSpec kNorthLight = {{0.0f, 0.0f, -8.0f}, 0.0f, 12.0f, 10.0f, 2.0f};
 
-void BuildGround() {
+constexpr Vector3 kTileSize{260.0f, 1.0f, 180.0f};  ///< m
+
+void BuildGround(const Vector3& origin) {
     GameObject* ground = Primitives::Create(PrimitiveType::Cube, "Road");
-    ground->transform()->SetPosition({0.0f, -0.5f, 0.0f});
-    ground->transform()->SetLocalScale({400.0f, 1.0f, 400.0f});
+    ground->transform()->SetPosition(origin + Vector3(0.0f, -0.5f, 0.0f));
+    ground->transform()->SetLocalScale(kTileSize);
     auto material = Primitives::DefaultMaterial()->Clone();
     material->SetColor({0.25f, 0.25f, 0.27f, 1.0f});
     ground->GetComponent<MeshRenderer>()->SetMaterial(material);
     ground->AddComponent<BoxCollider>();
 }
 
-FLW_TrafficLight* BuildLight(const LightSpec& spec) {
+FLW_TrafficLight* BuildLight(const LightSpec& spec, const Vector3& origin) {
     GameObject* post = BuildTrafficLightPost();
-    post->transform()->SetPositionAndRotation(spec.position,
+    post->transform()->SetPositionAndRotation(origin + spec.position,
                                               Quaternion::Euler(0.0f, spec.heading, 0.0f));
     auto* light = post->GetComponent<FLW_TrafficLight>();
     light->redTimer = spec.red;
@@ -98,9 +100,9 @@ FLW_TrafficLight* BuildLight(const LightSpec& spec) {
 
 }  // namespace
 
-TestLaneNetwork BuildTestLaneNetwork() {
+TestLaneNetwork BuildTestLaneNetwork(const Vector3& origin) {
     RegisterTrafficLayers();
-    BuildGround();
+    BuildGround(origin);
 
     TestLaneNetwork network;
     network.lanes = GameObject::Create("FLW_Lanes");
@@ -113,7 +115,7 @@ TestLaneNetwork BuildTestLaneNetwork() {
         for (size_t i = 0; i < spec.points.size(); ++i) {
             GameObject* point =
                 GameObject::Create("Waypoint" + std::to_string(i), laneObject->transform());
-            point->transform()->SetPosition(spec.points[i]);
+            point->transform()->SetPosition(origin + spec.points[i]);
             auto* waypoint = point->AddComponent<FLW_Waypoint>();
             waypoint->targetSpeed = kTargetSpeed;
             // Marked as the authoring tools leave it, so the lane turns it toward its next point.
@@ -134,8 +136,8 @@ TestLaneNetwork BuildTestLaneNetwork() {
             ->interConnectionWaypoint =
             waypoints[static_cast<size_t>(turn.toLane)][static_cast<size_t>(turn.toPoint)];
 
-    network.crossLight = BuildLight(kCrossLight);
-    network.northLight = BuildLight(kNorthLight);
+    network.crossLight = BuildLight(kCrossLight, origin);
+    network.northLight = BuildLight(kNorthLight, origin);
     network.northLight->waitForThisLight = network.crossLight;
     return network;
 }

@@ -72,10 +72,12 @@ void FLW_CarController::Awake() {
 
     ignoreRaycastLayer_ = LayerMask::NameToLayer("Ignore Raycast");
     trafficLightLayer_ = LayerMask::NameToLayer("FLW_TrafficLight");
-    // Three steps of hits from a few colliders each; reserved so the sweep never allocates.
+    // Everything a drive touches is sized now, so a pooled car allocates nothing once out.
     hit.reserve(32);
     rayHits_.reserve(16);
     closerVehicles.reserve(16);
+    FindTargetSpeed();
+    PrepareLamps();
 }
 
 void FLW_CarController::OnEnable() {
@@ -285,7 +287,8 @@ void FLW_CarController::SizeProjector() {
         box->SetSize({box->size().x, box->size().y, length});
         box->SetCenter({0.0f, 0.0f, length * 0.5f});
     }
-    box->transform()->SetLocalRotation(Quaternion::Euler(0.0f, steerAngle * steerInput, 0.0f));
+    const Quaternion turn = Quaternion::Euler(0.0f, steerAngle * steerInput, 0.0f);
+    if (box->transform()->localRotation() != turn) box->transform()->SetLocalRotation(turn);
 }
 
 void FLW_CarController::PassWaypoint() {

@@ -267,6 +267,8 @@ class FLW_CarController : public FLW_Core {
     float GearRatio() const;
     float TargetSpeedOfGear(int gear) const;
     void CreateSoundSources();
+    /// Property ids and the lamps' own material instances, made before the first drive.
+    void PrepareLamps();
 
     // The shift and the reverse are timed steps rather than coroutines so that a car running
     // for hours allocates nothing.

@@ -75,6 +75,22 @@ void FLW_CarController::PaintBody() {
     }
 }
 
+void FLW_CarController::PrepareLamps() {
+    lampColorIds_.clear();
+    for (const Lights& entry : lights) {
+        lampColorIds_.push_back(Shader::PropertyToID(entry.shaderKeyword));
+        MeshRenderer* renderer = entry.meshRenderer.get();
+        if (!renderer || entry.shaderKeyword.empty()) continue;
+        const auto& materials = renderer->materials();
+        if (entry.materialIndex < 0 || entry.materialIndex >= static_cast<int>(materials.size()))
+            continue;
+        if (const auto& material = materials[static_cast<size_t>(entry.materialIndex)]) {
+            material->EnableKeyword("_EMISSION");
+            material->SetColor(lampColorIds_.back(), Color(0.0f, 0.0f, 0.0f, 1.0f));
+        }
+    }
+}
+
 void FLW_CarController::LevelOfDetail() {
     if (!optimization) {
         wheelAligning = lighting = sounding = true;
@@ -93,11 +109,7 @@ void FLW_CarController::LightsStep() {
             if (Light* light = entry.light.get()) light->intensity = 0.0f;
         return;
     }
-    if (lampColorIds_.size() != lights.size()) {
-        lampColorIds_.clear();
-        for (const Lights& entry : lights)
-            lampColorIds_.push_back(Shader::PropertyToID(entry.shaderKeyword));
-    }
+    if (lampColorIds_.size() != lights.size()) PrepareLamps();
     if (!flaresGathered_) {
         // The lamps' own flares give way to the lens flares the car drives itself.
         for (Lights& entry : lights) {

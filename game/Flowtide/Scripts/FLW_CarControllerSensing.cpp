@@ -161,7 +161,8 @@ void FLW_CarController::NearbyVehicles() {
     const Vector3 forward = transform()->forward();
     for (const Ref<FLW_CarController>& entry : manager->allVehicles) {
         FLW_CarController* other = entry.get();
-        if (!other || other == this || !other->gameObject()->activeInHierarchy()) continue;
+        // Listed cars are enabled ones: the list drops a car as it is switched off.
+        if (!other || other == this) continue;
         const Vector3 toOther = other->transform()->position() - position;
         if (toOther.sqrMagnitude() >= kNearbyDistance * kNearbyDistance) continue;
         if (Vector3::Dot(toOther.normalized(), forward) > 0.0f) closerVehicles.emplace_back(other);

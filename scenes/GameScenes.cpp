@@ -6,6 +6,10 @@
 #include "launcher/LauncherScene.h"
 #include "menus/MenusScene.h"
 #include "prefabs/CityBus.h"
+#include "prefabs/TrafficLightPost.h"
+#include "prefabs/TrafficSmallCar.h"
+#include "prefabs/TrafficVan.h"
+#include "traffic/TrafficLayers.h"
 
 namespace scenes {
 
@@ -23,7 +27,11 @@ void RegisterGameLayers() {
 
 void RegisterGameScenes() {
     RegisterGameLayers();
+    RegisterTrafficLayers();
     RegisterCityBusPrefab();
+    RegisterTrafficSmallCarPrefab();
+    RegisterTrafficVanPrefab();
+    RegisterTrafficLightPostPrefab();
     engine::SceneManager::AddScene(0, "Launcher", BuildLauncherScene);
     engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);
 }

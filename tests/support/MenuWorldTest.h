@@ -1,9 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +9,7 @@
 #include "AdsData/AppOpenAdController.h"
 #include "AdsData/CustomTimer.h"
 #include "AdsData/LoadingAds.h"
-#include "TestWorld.h"
+#include "StoreWorldTest.h"
 #include "_Template/Scripts/DataManager.h"
 #include "_Template/Scripts/MessageTyping.h"
 #include "_Template/Scripts/UiPanelManager.h"
@@ -32,16 +29,10 @@ namespace menu_test {
 /// network, and builders for the menus' shared objects: the ads service, the navigator with
 /// its panels and the message popup. Each builder's objects wake when it returns, with
 /// the values it authored.
-class MenuWorldTest : public testing_support::WorldTest {
+class MenuWorldTest : public testing_support::StoreWorldTest {
   protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir = std::filesystem::temp_directory_path() /
-              ("busgame-menus-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(dir);
-        engine::Preferences::Open(dir.string());
+        StoreWorldTest::SetUp();
         engine::Clock::SetNowForTests(engine::DateTime(2024, 5, 1, 12, 0, 0));
         reachability = engine::Application::internetReachability();
         engine::Application::SetInternetReachability(
@@ -51,8 +42,7 @@ class MenuWorldTest : public testing_support::WorldTest {
     void TearDown() override {
         engine::Application::SetInternetReachability(reachability);
         engine::Clock::SetNowForTests(std::nullopt);
-        engine::Preferences::Close();
-        std::filesystem::remove_all(dir);
+        StoreWorldTest::TearDown();
     }
 
     /// The ads service with its timer and overlay, started and settled (first ads loaded).
@@ -168,7 +158,6 @@ class MenuWorldTest : public testing_support::WorldTest {
     }
     int Errors() const { return log.Errors(); }
 
-    std::filesystem::path dir;
     DataManager* profile = nullptr;
     AdsManager* ads = nullptr;
     UiPanelManager* navigator = nullptr;

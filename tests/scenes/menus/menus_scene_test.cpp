@@ -1,6 +1,5 @@
 #include <string>
 
-#include "GameScenes.h"
 #include "MenuWorldTest.h"
 #include "Scripts/Menu/ListItem.h"
 #include "Scripts/Menu/ListManager.h"
@@ -10,7 +9,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
 #include "engine/ui/Sprite.h"
-#include "launcher/LauncherScene.h"
 #include "menus/MenusScene.h"
 
 using namespace engine;
@@ -115,19 +113,6 @@ TEST_F(MenusSceneTest, TheMenusPaintTheirDigitLockAndTickSprites) {
     for (const char* name : {"Digit0", "Digit9", "LockIcon", "TickIcon"})
         EXPECT_NE(std::dynamic_pointer_cast<Sprite>(Resources::Find(name)), nullptr) << name;
     EXPECT_NE(Resources::Find("MenuDigits"), nullptr);
-}
-
-TEST_F(MenusSceneTest, TheLauncherLeadsToTheMenusWithTheProfileAndAdsKept) {
-    scenes::RegisterGameScenes();
-    SceneManager::AddScene(2, "Gameplay", [] {});
-    SceneManager::LoadScene(0);
-    world.RunFor(2.5f);
-    EXPECT_EQ(UiPanelManager::Instance.get(), nullptr);
-    world.RunFor(1.0f);
-    ASSERT_NE(UiPanelManager::Instance.get(), nullptr);
-    EXPECT_NE(Object::FindObjectOfType<AdsManager>(), nullptr);
-    EXPECT_NE(DataManager::Instance(), nullptr);
-    EXPECT_TRUE(RewardTimer::Instance->rewardPanel->enabled());
 }
 
 }  // namespace

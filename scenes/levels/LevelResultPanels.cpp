@@ -17,9 +17,9 @@ const std::vector<ButtonSpec> kCompleteButtons = {
 };
 
 const std::vector<ButtonSpec> kFailButtons = {
-    {"Skip Level", {0, -20}, {320, 70}, &GamePlayManager::ShowVideoAdForSkip},
-    {"Restart", {0, -110}, {320, 70}, &GamePlayManager::RestartClick},
-    {"Home", {0, -200}, {320, 70}, &GamePlayManager::HomeClick},
+    {"Skip Level", {0, 40}, {320, 70}, &GamePlayManager::ShowVideoAdForSkip},
+    {"Restart", {0, -50}, {320, 70}, &GamePlayManager::RestartClick},
+    {"Home", {0, -140}, {320, 70}, &GamePlayManager::HomeClick},
 };
 
 /// A reward line: its caption on the left and the text the level flow writes on the right.
@@ -35,18 +35,19 @@ const std::vector<RewardLine> kRewardLines = {
     {"Total", 60, &GamePlayManager::totalRewardText},
 };
 
-engine::Transform* MakeFrame(engine::Canvas* canvas, const char* title) {
+/// The backdrop and a frame of `height` px with the title along its top.
+engine::Transform* MakeFrame(engine::Canvas* canvas, const char* title, float height) {
     MakeBox("Backdrop", canvas->transform(), {}, {1280, 720}, palette::kBackdrop);
     engine::RectTransform* frame =
-        MakeBox("Frame", canvas->transform(), {}, {560, 600}, palette::kFrame);
-    MakeLabel("Title", frame, {0, 250}, {520, 70}, title, 44);
+        MakeBox("Frame", canvas->transform(), {}, {560, height}, palette::kFrame);
+    MakeLabel("Title", frame, {0, height / 2 - 50}, {520, 70}, title, 44);
     return frame;
 }
 }  // namespace
 
 engine::Canvas* BuildLevelCompletePanel(engine::Transform* parent, GamePlayManager* flow) {
     engine::Canvas* canvas = MakePanelCanvas("LevelCompletePanel", parent, kSortingOrder);
-    engine::Transform* frame = MakeFrame(canvas, "Level Complete");
+    engine::Transform* frame = MakeFrame(canvas, "Level Complete", 600);
     for (const RewardLine& line : kRewardLines) {
         MakeLabel(std::string(line.caption) + "Caption", frame, {-110, line.y}, {260, 44},
                   line.caption, 28, engine::TextAnchor::MiddleLeft);
@@ -60,7 +61,7 @@ engine::Canvas* BuildLevelCompletePanel(engine::Transform* parent, GamePlayManag
 
 engine::Canvas* BuildLevelFailPanel(engine::Transform* parent, GamePlayManager* flow) {
     engine::Canvas* canvas = MakePanelCanvas("LevelFailPanel", parent, kSortingOrder);
-    engine::Transform* frame = MakeFrame(canvas, "Level Failed");
+    engine::Transform* frame = MakeFrame(canvas, "Level Failed", 440);
     MakeButtons(frame, kFailButtons, flow);
     return canvas;
 }

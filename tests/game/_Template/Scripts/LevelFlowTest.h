@@ -137,14 +137,18 @@ class LevelFlowTest : public testing_support::WorldTest {
         }
         return up;
     }
-    /// The level flow's button with this label.
+    /// The level flow's button with this label: the one on screen, else the first one.
     engine::Button* ButtonLabelled(std::string_view label) const {
         const std::string name = std::string(label) + "Button";
+        engine::Button* first = nullptr;
         for (const auto& panel : scene.flow->gamePanels)
             for (engine::Button* button :
-                 panel->gameObject()->GetComponentsInChildren<engine::Button>(true))
-                if (button->gameObject()->name == name) return button;
-        return nullptr;
+                 panel->gameObject()->GetComponentsInChildren<engine::Button>(true)) {
+                if (button->gameObject()->name != name) continue;
+                if (button->gameObject()->activeInHierarchy()) return button;
+                if (!first) first = button;
+            }
+        return first;
     }
     void Click(std::string_view label) {
         engine::Button* button = ButtonLabelled(label);

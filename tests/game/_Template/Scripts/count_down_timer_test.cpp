@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "LevelFlowTest.h"
 #include "engine/ui/Text.h"
 
@@ -51,6 +52,24 @@ TEST_F(CountDownTimerTest, ExpiryWithoutALevelFlowIsAnErrorLineAndStops) {
     EXPECT_EQ(timer->timeRemaining, 0.0f);
     EXPECT_TRUE(log.Contains("Time has run out!"));
     EXPECT_TRUE(LogHas(log, engine::LogLevel::Error, "no GamePlayManager"));
+}
+
+}  // namespace
+}  // namespace levels_test
+
+namespace levels_test {
+namespace {
+
+class CountdownFrameTest : public LevelFlowTest {};
+
+TEST_F(CountdownFrameTest, ATimedLevelsFramesAllocateNothing) {
+    if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted here";
+    Play({.ads = false, .level = 3});
+    world.RunFrames(10);
+    const long before = testing_support::AllocationCount();
+    world.RunFrames(120);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0);
+    EXPECT_EQ(scene.timer->timeText->text(), "01:58") << "2.2 s into a 120 s countdown";
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "LevelFlowTest.h"
+#include "UiTestDriver.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace levels_test {
 namespace {
@@ -361,6 +363,20 @@ TEST_F(GamePlayManagerTest, ResetPositionPutsTheBusBackAtTheStartAndStopsIt) {
     EXPECT_EQ(bus->transform()->position(), start->position());
     EXPECT_EQ(bus->transform()->rotation(), start->rotation());
     EXPECT_EQ(body->velocity(), engine::Vector3::zero());
+}
+
+TEST_F(GamePlayManagerTest, ThePanelsButtonsTakeThePlayersClicks) {
+    Play({.ads = false, .level = 1});
+    testing_support::UiTestDriver pointer(world);
+    pointer.Click(ButtonLabelled("Pause")->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(PanelUp(), "LevelPausePanel");
+    pointer.Click(ButtonLabelled("Resume")->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(PanelUp(), "LevelHudPanel");
+    pointer.Click(ButtonLabelled("Give Up")->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(PanelUp(), "MotivationPanel");
+    world.RunFor(3.1f);
+    pointer.Click(ButtonLabelled("Home")->GetComponent<engine::RectTransform>());
+    EXPECT_TRUE(LoadingShown());
 }
 
 TEST_F(GamePlayManagerTest, AnalyticsLogSendsTheNamedEvent) {

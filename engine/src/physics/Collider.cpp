@@ -1,11 +1,15 @@
 #include "engine/physics/Collider.h"
 
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
+
+detail::ColliderState* detail::StateOf(const Collider* collider) {
+    return collider ? collider->state_.get() : nullptr;
+}
 
 Collider::Collider() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 #include "engine/physics/ConfigurableJoint.h"
 
 namespace engine::detail {

@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,6 +9,10 @@ namespace engine {
 
 using detail::FromBt;
 using detail::ToBt;
+
+detail::BodyState* detail::StateOf(const Rigidbody* body) {
+    return body ? body->state_.get() : nullptr;
+}
 
 Rigidbody::Rigidbody() = default;
 

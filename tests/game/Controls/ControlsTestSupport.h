@@ -18,6 +18,7 @@
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_InputActions.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 
 namespace controls_test {
 

@@ -8,8 +8,8 @@
 #include "engine/physics/Terrain.h"
 #include "engine/platform/Application.h"
 
-#include "Motadrive/Scripts/Base/MOTA.h"
 #include "Motadrive/Scripts/Event/MOTA_Events.h"
+#include "Motadrive/Scripts/Manager/MOTA.h"
 #include "Motadrive/Scripts/Manager/MOTA_SceneManager.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Damage.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Engine.h"

@@ -23,7 +23,7 @@ TEST_F(VehicleTest, ShippedSettingsSelectTheBusPresetAndKeepTheLayerNames) {
     const Settings::BehaviorType* preset = settings->SelectedBehaviorType();
     ASSERT_NE(preset, nullptr);
     EXPECT_EQ(preset->behaviorName, "City Bus");
-    EXPECT_EQ(preset->differentialType, MOTA_Differential::DifferentialType::Limited);
+    EXPECT_EQ(preset->differentialType, MOTA_DifferentialType::Limited);
     EXPECT_FLOAT_EQ(preset->steeringCurve.Evaluate(50.0f), 0.5f);
     EXPECT_EQ(settings->MOTALayer, "MOTA_Vehicle");
     EXPECT_EQ(settings->MOTAWheelColliderLayer, "MOTA_WheelCollider");
@@ -86,7 +86,7 @@ TEST_F(VehicleTest, SettingsJsonKeepsDefaultsForMissingAndMistypedKeys) {
     EXPECT_EQ(s.mobileController, Settings::MobileController::Joystick);
     ASSERT_EQ(s.behaviorTypes.size(), 1u);
     EXPECT_TRUE(s.behaviorTypes[0].ABS);
-    EXPECT_EQ(s.behaviorTypes[0].differentialType, MOTA_Differential::DifferentialType::Open);
+    EXPECT_EQ(s.behaviorTypes[0].differentialType, MOTA_DifferentialType::Open);
     EXPECT_TRUE(
         log.Contains(LogLevel::Error, "Unknown value \"Sideways\" for \"differentialType\""));
     EXPECT_STREQ(ToString(Settings::MobileController::Gyro), "Gyro");

@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+#include "Motadrive/Scripts/Base/MOTA_TryGetComponentInChildren.h"
+
 namespace engine {
 class Rigidbody;
 }
@@ -33,6 +35,10 @@ class MOTA_WheelCollider;
 
 /// Base of the vehicle hub. Each part getter finds its part lazily as the first direct child
 /// object that carries it and caches it; a missing part is looked up again on the next read.
+///
+/// This header names the parts but includes none: each part's own source defines its getter
+/// and setter here (the engine's in MOTA_Engine.cpp, the axle lists in MOTA_Axles.cpp), so a
+/// part's header is compiled only by the code that uses that part.
 class MOTA_MainComponent : public engine::Behaviour {
   public:
     using AxleList = std::vector<engine::Ref<MOTA_Axle>>;
@@ -99,6 +105,13 @@ class MOTA_MainComponent : public engine::Behaviour {
     void ResetVehicle();
 
   private:
+    /// The lazy rule of every part getter: a live cache is returned, otherwise the first direct
+    /// child carrying the part is looked up and stored (none included).
+    template <class T>
+    T* ChildPart(engine::Ref<T>& cache) {
+        if (!cache) cache = MOTA_TryGetComponentInChildren::Get<T>(gameObject());
+        return cache.get();
+    }
     MOTA_Axle* AxleByLeftWheelZ(bool front);
     template <class Flag>
     const AxleList& FilterAxles(AxleList& cache, Flag flag);

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
-#include "Motadrive/Scripts/Vehicle/MOTA_Differential.h"
+#include "Motadrive/Scripts/Enum/MOTA_DifferentialType.h"
 
 namespace engine {
 class AudioClip;
@@ -40,8 +40,7 @@ class MOTA_Settings : public engine::Object {
         float steeringSensitivity = 0.0f;
         bool counterSteering = false;
         bool limitSteering = false;
-        MOTA_Differential::DifferentialType differentialType =
-            MOTA_Differential::DifferentialType::Open;
+        MOTA_DifferentialType differentialType = MOTA_DifferentialType::Open;
         float counterSteeringMinimum = 0.0f;
         float counterSteeringMaximum = 0.0f;
         float steeringSpeedMinimum = 0.0f;

@@ -43,7 +43,9 @@ class MOTA_Axle : public MOTA_Component {
     float producedHandbrakeTorqueNM = 0.0f;    ///< N·m
 
     void ReceiveOutput(float left, float right);
-    void Reload();
+    void Reload() override;
+    /// Appended to the axle manager's list unless listed; without a manager it disables itself.
+    void RegisterWith(MOTA_MainComponent& hub) override;
 
     void Update() override;
     void FixedUpdate() override;

@@ -5,6 +5,7 @@
 /// So far only what the hub and the facade reach; its own behaviour is still to come.
 class MOTA_Damage : public MOTA_Component {
   public:
+    void RegisterWith(MOTA_MainComponent& hub) override;
     bool repairNow = false;
     float maxHealth = 100.0f;
     float currentHealth = 0.0f;

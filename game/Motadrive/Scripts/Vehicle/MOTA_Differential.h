@@ -2,6 +2,7 @@
 #include "engine/core/Ref.h"
 
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
+#include "Motadrive/Scripts/Enum/MOTA_DifferentialType.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Output.h"
 
 class MOTA_Axle;
@@ -10,7 +11,8 @@ class MOTA_Axle;
 /// its axle by their speed difference and its type.
 class MOTA_Differential : public MOTA_Component {
   public:
-    enum class DifferentialType { Open = 0, Limited = 1, FullLocked = 2, Direct = 3 };
+    void RegisterWith(MOTA_MainComponent& hub) override;
+    using DifferentialType = MOTA_DifferentialType;
 
     bool overrideDifferential = false;
     DifferentialType differentialType = DifferentialType::Limited;
@@ -29,7 +31,7 @@ class MOTA_Differential : public MOTA_Component {
 
     void ReceiveOutput(const MOTA_Output& received);
     void OverrideDifferential(float left, float right);
-    void Reload();
+    void Reload() override;
 
     void FixedUpdate() override;
 

@@ -9,6 +9,7 @@
 /// optional turbo and a one-second start. Its torque goes to `outputEvent` (the clutch).
 class MOTA_Engine : public MOTA_Component {
   public:
+    void RegisterWith(MOTA_MainComponent& hub) override;
     bool overrideEngineRPM = false;
     bool engineRunning = true;
     bool engineStarting = false;
@@ -45,7 +46,7 @@ class MOTA_Engine : public MOTA_Component {
     void OverrideRPM(float targetRPM);
     /// Scales the torque of the next physics step only.
     void Multiply(float value);
-    void Reload();
+    void Reload() override;
 
     void Update() override;
     void FixedUpdate() override;

@@ -4,6 +4,8 @@
 #include "engine/core/Routine.h"
 
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
+#include "Motadrive/Scripts/Enum/MOTA_SemiAutomaticDNRPGear.h"
+#include "Motadrive/Scripts/Enum/MOTA_TransmissionType.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Output.h"
 
 /// Multiplies the clutch torque by the engaged gear's ratio and passes it to the
@@ -11,8 +13,9 @@
 /// shift but an up-shift passes through neutral.
 class MOTA_Gearbox : public MOTA_Component {
   public:
-    enum class TransmissionType { Manual = 0, Automatic = 1, Automatic_DNRP = 2 };
-    enum class SemiAutomaticDNRPGear { D = 0, N = 1, R = 2, P = 3 };
+    void RegisterWith(MOTA_MainComponent& hub) override;
+    using TransmissionType = MOTA_TransmissionType;
+    using SemiAutomaticDNRPGear = MOTA_SemiAutomaticDNRPGear;
 
     /// Target codes of the shift routine besides the gear indexes.
     static constexpr int kReverse = -1;
@@ -60,7 +63,7 @@ class MOTA_Gearbox : public MOTA_Component {
     float GearRatio(int gear) const;
     /// The highest gear's ratio, 0 without gears.
     float LastGearRatio() const;
-    void Reload();
+    void Reload() override;
 
     void Update() override;
     void FixedUpdate() override;

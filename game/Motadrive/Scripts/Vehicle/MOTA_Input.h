@@ -6,8 +6,9 @@
 #include "engine/core/Ref.h"
 
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
+#include "Motadrive/Scripts/Enum/MOTA_SemiAutomaticDNRPGear.h"
+#include "Motadrive/Scripts/Enum/MOTA_TransmissionType.h"
 #include "Motadrive/Scripts/Inputs/MOTA_Inputs.h"
-#include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 
 class MOTA_InputManager;
 
@@ -17,6 +18,7 @@ class MOTA_InputManager;
 /// steering curve). It also carries out the input manager's commands on its own vehicle.
 class MOTA_Input : public MOTA_Component {
   public:
+    void RegisterWith(MOTA_MainComponent& hub) override;
     /// Keeps `inputs` as given rather than taking the manager's record.
     bool overridePlayerInputs = false;
     /// Skips the vehicle adjustments: the record's pedals reach the hub as they are.
@@ -58,6 +60,8 @@ class MOTA_Input : public MOTA_Component {
     void DisableOverrideInputs() { overridePlayerInputs = false; }
     /// A fresh record and every processed value back to 0.
     void ResetInputs();
+    /// Its reload is ResetInputs.
+    void Reload() override { ResetInputs(); }
 
     void OnEnable() override;
     void Update() override;
@@ -83,8 +87,8 @@ class MOTA_Input : public MOTA_Component {
     void OnGearShiftedUp();
     void OnGearShiftedDown();
     void OnGearShiftedTo(int gear);
-    void OnGearToggle(MOTA_Gearbox::TransmissionType transmissionType);
-    void OnAutomaticGear(MOTA_Gearbox::SemiAutomaticDNRPGear semiAutomaticDNRPGear);
+    void OnGearToggle(MOTA_TransmissionType transmissionType);
+    void OnAutomaticGear(MOTA_SemiAutomaticDNRPGear semiAutomaticDNRPGear);
     void OnPressedLowBeamLights();
     void OnPressedHighBeamLights();
     void OnPressedLeftIndicatorLights();

@@ -1,5 +1,6 @@
 #pragma once
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 
 /// Nitrous: multiplies engine torque while its charge lasts (an add-on).
 /// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
@@ -14,5 +15,8 @@ class MOTA_Nos : public MOTA_Component {
     float regenerateTimer = 1.0f;  ///< s
     float regenerateRate = 1.0f;   ///< s of charge regained per second
 
-    void Reload() { nosInUse = false; }
+    void Reload() override { nosInUse = false; }
+    void RegisterWith(MOTA_MainComponent& hub) override {
+        MOTA_OtherAddons::Attach(hub, this, &MOTA_OtherAddons::SetNos);
+    }
 };

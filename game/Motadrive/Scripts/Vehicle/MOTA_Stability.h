@@ -5,6 +5,7 @@
 /// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
 class MOTA_Stability : public MOTA_Component {
   public:
+    void RegisterWith(MOTA_MainComponent& hub) override;
     bool ABS = true;
     bool ESP = true;
     bool TCS = true;
@@ -15,5 +16,5 @@ class MOTA_Stability : public MOTA_Component {
     float tractionHelperStrength = 0.1f;
     float angularDragHelperStrength = 0.1f;
 
-    void Reload() {}
+    void Reload() override {}
 };

@@ -337,3 +337,11 @@ void MOTA_WheelCollider::FixedUpdate() {
     FindGroundIndex(*collider);
     ApplyFrictions(*collider);
 }
+
+const MOTA_MainComponent::WheelList& MOTA_MainComponent::AllWheelColliders() {
+    if (_allWheelColliders.empty()) {
+        for (MOTA_WheelCollider* wheel : GetComponentsInChildren<MOTA_WheelCollider>(true))
+            _allWheelColliders.emplace_back(wheel);
+    }
+    return _allWheelColliders;
+}

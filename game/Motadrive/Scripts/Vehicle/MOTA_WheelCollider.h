@@ -79,7 +79,7 @@ class MOTA_WheelCollider : public MOTA_Component {
                                    float asymptoteValue);
     void Deflate();
     void Inflate();
-    void Reload();
+    void Reload() override;
 
     void Awake() override;
     void Start() override;

@@ -1,12 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "ScopedTempDir.h"
 #include "TestWorld.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
@@ -40,11 +39,7 @@ class AdsWorldTest : public testing_support::WorldTest {
     static constexpr const char* kRightKey = "right_on";
 
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("busgame-ads-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        engine::Preferences::Open(dir.string());
+        engine::Preferences::Open(dir.path().string());
         engine::Clock::SetNowForTests(engine::DateTime(2024, 5, 1, 12, 0, 0));
         script.remoteConfig.values = {{kAdsKey, true}, {kLeftKey, true}, {kRightKey, true}};
     }
@@ -52,7 +47,6 @@ class AdsWorldTest : public testing_support::WorldTest {
         engine::Debug::SetLogEnabled(true);
         engine::Clock::SetNowForTests(std::nullopt);
         engine::Preferences::Close();
-        std::filesystem::remove_all(dir);
     }
 
     engine::ServicesSystem& services() {
@@ -90,7 +84,7 @@ class AdsWorldTest : public testing_support::WorldTest {
         return OnScreen().empty();
     }
 
-    std::filesystem::path dir;
+    testing_support::ScopedTempDir dir{"busgame-ads"};
     engine::ServiceScript script;  ///< edited by a test before it starts anything
 };
 

@@ -50,7 +50,7 @@ void DestroyConstraint(PhysicsWorld::Impl& world, JointState& st) {
 namespace {
 
 bool Simulated(const Rigidbody* rb) {
-    return rb && rb->state() && rb->state()->body;
+    return rb && detail::StateOf(rb) && detail::StateOf(rb)->body;
 }
 
 JointFrameConfig FrameConfigOf(const ConfigurableJoint& j) {
@@ -145,7 +145,7 @@ void PhysicsWorld::Impl::AddJoint(ConfigurableJoint* j) {
 }
 
 void PhysicsWorld::Impl::RemoveJoint(ConfigurableJoint* j) {
-    JointState* st = j->state();
+    JointState* st = detail::StateOf(j);
     if (!st || !st->registered) return;
     detail::DestroyConstraint(*this, *st);
     st->registered = false;
@@ -154,7 +154,7 @@ void PhysicsWorld::Impl::RemoveJoint(ConfigurableJoint* j) {
 
 void PhysicsWorld::Impl::UpdateJoints() {
     for (ConfigurableJoint* j : joints) {
-        JointState& st = *j->state();
+        JointState& st = *detail::StateOf(j);
         if (st.broken) continue;
         const JointFrameConfig config = FrameConfigOf(*j);
         Rigidbody* connected = j->connectedBody.get();
@@ -165,7 +165,7 @@ void PhysicsWorld::Impl::UpdateJoints() {
             if (!(limits == st.applied)) {
                 ApplyLimits(*st.constraint, limits);
                 st.applied = limits;
-                st.own->state()->body->activate(true);
+                detail::StateOf(st.own)->body->activate(true);
             }
             continue;
         }
@@ -193,7 +193,7 @@ void PhysicsWorld::Impl::UpdateJoints() {
             j->configuredInWorldSpace ? j->secondaryAxis : t->TransformDirection(j->secondaryAxis);
         const btMatrix3x3 basis = JointBasis(axisWorld, secondaryWorld);
         const btTransform frameWorld(basis, ToBt(anchorWorld));
-        btRigidBody& bodyOwn = *own->state()->body;
+        btRigidBody& bodyOwn = *detail::StateOf(own)->body;
         const btTransform frameOwn = bodyOwn.getWorldTransform().inverse() * frameWorld;
 
         Vector3 connectedWorld = anchorWorld;
@@ -208,7 +208,7 @@ void PhysicsWorld::Impl::UpdateJoints() {
         }
         const btTransform frameOther(basis, ToBt(connectedWorld));
         if (wantsConnected) {
-            btRigidBody& bodyOther = *connected->state()->body;
+            btRigidBody& bodyOther = *detail::StateOf(connected)->body;
             st.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
                 bodyOwn, bodyOther, frameOwn, bodyOther.getWorldTransform().inverse() * frameOther,
                 RO_XYZ);
@@ -235,7 +235,7 @@ void PhysicsWorld::Impl::UpdateJoints() {
 void PhysicsWorld::Impl::CheckJointBreaks() {
     std::vector<Ref<ConfigurableJoint>> broken;
     for (ConfigurableJoint* j : joints) {
-        JointState& st = *j->state();
+        JointState& st = *detail::StateOf(j);
         if (!st.constraint) {
             st.force = st.torque = Vector3::zero();
             continue;
@@ -243,7 +243,7 @@ void PhysicsWorld::Impl::CheckJointBreaks() {
         const btJointFeedback& fb = st.feedback;
         const btVector3 force = st.ownIsA ? fb.m_appliedForceBodyA : fb.m_appliedForceBodyB;
         const btVector3 torque = st.ownIsA ? fb.m_appliedTorqueBodyA : fb.m_appliedTorqueBodyB;
-        btRigidBody& body = *st.own->state()->body;
+        btRigidBody& body = *detail::StateOf(st.own)->body;
         const btVector3 anchor = st.ownIsA ? st.constraint->getCalculatedTransformA().getOrigin()
                                            : st.constraint->getCalculatedTransformB().getOrigin();
         const btVector3 aboutAnchor =

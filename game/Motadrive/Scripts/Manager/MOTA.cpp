@@ -1,4 +1,4 @@
-#include "Motadrive/Scripts/Base/MOTA.h"
+#include "Motadrive/Scripts/Manager/MOTA.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +8,7 @@
 #include "Motadrive/Scripts/Manager/MOTA_SkidmarksManager.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Damage.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 
 using namespace engine;
@@ -92,8 +93,7 @@ void MOTA::SetAutomaticGear(MOTA_CarController* vehicle, bool state) {
                                     : MOTA_Gearbox::TransmissionType::Manual);
 }
 
-void MOTA::SetAutomaticGear(MOTA_CarController* vehicle,
-                            MOTA_Gearbox::TransmissionType transmissionType) {
+void MOTA::SetAutomaticGear(MOTA_CarController* vehicle, MOTA_TransmissionType transmissionType) {
     MOTA_Gearbox* gearbox = vehicle ? vehicle->Gearbox() : nullptr;
     if (gearbox) gearbox->transmissionType = transmissionType;
 }

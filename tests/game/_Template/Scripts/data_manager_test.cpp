@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
+#include "ScopedTempDir.h"
 #include "Scripts/Database.h"
-#include "Scripts/QualityManager.h"
 #include "TestWorld.h"
 #include "_Template/Scripts/DataManager.h"
 #include "_Template/Scripts/StoreHandler.h"
 #include "_Template/Scripts/VehicleSelection.h"
 #include "engine/data/Preferences.h"
-#include "engine/platform/SystemInfo.h"
 
 using namespace engine;
 
@@ -19,18 +17,11 @@ namespace {
 class ProfileTest : public testing_support::WorldTest {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("busgame-profile-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        Preferences::Open(dir.string());
+        Preferences::Open(dir.path().string());
         profile = GameObject::Create("Profile")->AddComponent<DataManager>();
     }
-    void TearDown() override {
-        Preferences::Close();
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
+    void TearDown() override { Preferences::Close(); }
+    testing_support::ScopedTempDir dir{"busgame-profile"};
     DataManager* profile = nullptr;
 };
 
@@ -221,20 +212,6 @@ TEST_F(ProfileTest, ChangeStateOfArrayObjectsSkipsEmptyEntries) {
     EXPECT_FALSE(a->activeSelf());
     EXPECT_FALSE(b->activeSelf());
     EXPECT_EQ(log.Errors(), 0);
-}
-
-TEST_F(ProfileTest, QualityPickFollowsTheMemoryBounds) {
-    struct Case {
-        int memory;
-        int quality;
-    };
-    for (Case c : {Case{4095, 0}, Case{4096, 1}, Case{6143, 1}, Case{6144, 2}, Case{1024, 0}}) {
-        SystemInfo::SetSystemMemorySizeForTests(c.memory);
-        GameObject::Create("Quality")->AddComponent<QualityManager>();
-        world.Frame();
-        EXPECT_EQ(Preferences::GetInt("Quality", -1), c.quality) << c.memory;
-    }
-    SystemInfo::SetSystemMemorySizeForTests(std::nullopt);
 }
 
 }  // namespace

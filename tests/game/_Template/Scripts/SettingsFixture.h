@@ -1,12 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ScopedTempDir.h"
 #include "TestWorld.h"
 #include "_Template/Scripts/DataManager.h"
 #include "_Template/Scripts/GamePlaySoundManager.h"
@@ -38,20 +37,13 @@ class VoiceLog final : public engine::AudioBackend {
 class SettingsTest : public testing_support::WorldTest {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("busgame-settings-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        engine::Preferences::Open(dir.string());
+        engine::Preferences::Open(dir.path().string());
         profile = engine::GameObject::Create("Profile")->AddComponent<DataManager>();
         auto backend = std::make_unique<VoiceLog>();
         voices = backend.get();
         world.System<engine::AudioSystem>().SetBackend(std::move(backend));
     }
-    void TearDown() override {
-        engine::Preferences::Close();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { engine::Preferences::Close(); }
 
     engine::AudioSource* MakeSource(const char* name) {
         return engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();
@@ -72,7 +64,7 @@ class SettingsTest : public testing_support::WorldTest {
         return n;
     }
 
-    std::filesystem::path dir;
+    testing_support::ScopedTempDir dir{"busgame-settings"};
     DataManager* profile = nullptr;
     std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Create("Claim", 0.5f, 1, 44100);
     VoiceLog* voices = nullptr;

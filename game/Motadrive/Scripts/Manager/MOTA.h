@@ -4,8 +4,8 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
+#include "Motadrive/Scripts/Enum/MOTA_TransmissionType.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
-#include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Recorder.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ class MOTA {
     static void SetMobileController(MOTA_Settings::MobileController mobileController);
     static void SetAutomaticGear(MOTA_CarController* vehicle, bool state);
     static void SetAutomaticGear(MOTA_CarController* vehicle,
-                                 MOTA_Gearbox::TransmissionType transmissionType);
+                                 MOTA_TransmissionType transmissionType);
     static void StartStopRecord(MOTA_CarController* vehicle);
     static void StartStopReplay(MOTA_CarController* vehicle);
     static void StartStopReplay(MOTA_CarController* vehicle,

@@ -1,7 +1,7 @@
 // Poses between transforms and Bullet: moved transforms are pushed before a step, simulated
 // poses written back after it. Transform::poseVersion tells a transform someone moved from one
 // the physics wrote last.
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,7 +32,7 @@ void WriteTransform(Transform* t, const btTransform& pose) {
 }  // namespace
 
 void PhysicsWorld::Impl::PushBodyPose(Rigidbody* rb, bool teleport) {
-    BodyState& st = *rb->state();
+    BodyState& st = *detail::StateOf(rb);
     const btTransform pose = BodyPoseWorld(rb);
     const btTransform center = pose * st.comFrame;
     st.body->setWorldTransform(center);
@@ -44,7 +44,7 @@ void PhysicsWorld::Impl::PushBodyPose(Rigidbody* rb, bool teleport) {
 
 void PhysicsWorld::Impl::SyncTransforms() {
     for (Rigidbody* rb : bodies) {
-        BodyState& st = *rb->state();
+        BodyState& st = *detail::StateOf(rb);
         Transform* t = rb->transform();
         if (t->poseVersion() != st.poseVersion) {
             PushBodyPose(rb, true);
@@ -75,7 +75,7 @@ void PhysicsWorld::Impl::SyncTransforms() {
         btTransform bodyInverse;
         for (std::size_t i = 0; i < st.colliders.size(); ++i) {
             Collider* c = st.colliders[i];
-            ColliderState& cs = *c->state();
+            ColliderState& cs = *detail::StateOf(c);
             Transform* ct = c->transform();
             if (ct == t || ct->poseVersion() == cs.poseVersion) continue;
             cs.poseVersion = ct->poseVersion();
@@ -96,7 +96,7 @@ void PhysicsWorld::Impl::SyncTransforms() {
         }
     }
     for (Collider* c : standalone) {
-        ColliderState& cs = *c->state();
+        ColliderState& cs = *detail::StateOf(c);
         Transform* ct = c->transform();
         if (cs.terrain) {
             auto* terrain = static_cast<TerrainCollider*>(c);
@@ -120,7 +120,7 @@ void PhysicsWorld::Impl::SyncTransforms() {
 
 void PhysicsWorld::Impl::WriteBackPoses() {
     for (Rigidbody* rb : bodies) {
-        BodyState& st = *rb->state();
+        BodyState& st = *detail::StateOf(rb);
         Transform* t = rb->transform();
         if (rb->isKinematic_) {
             if (st.movedKinematic) {
@@ -134,9 +134,10 @@ void PhysicsWorld::Impl::WriteBackPoses() {
         WriteTransform(t, st.body->getWorldTransform() * st.comFrame.inverse());
     }
     for (Rigidbody* rb : bodies) {
-        BodyState& st = *rb->state();
+        BodyState& st = *detail::StateOf(rb);
         st.poseVersion = rb->transform()->poseVersion();
-        for (Collider* c : st.colliders) c->state()->poseVersion = c->transform()->poseVersion();
+        for (Collider* c : st.colliders)
+            detail::StateOf(c)->poseVersion = c->transform()->poseVersion();
     }
 }
 
@@ -147,9 +148,10 @@ void PhysicsWorld::Impl::Interpolate(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     // Transforms game code moved since the last step are left for the next step to push.
     for (Rigidbody* rb : bodies)
-        rb->state()->movedByGame = rb->transform()->poseVersion() != rb->state()->poseVersion;
+        detail::StateOf(rb)->movedByGame =
+            rb->transform()->poseVersion() != detail::StateOf(rb)->poseVersion;
     for (Rigidbody* rb : bodies) {
-        BodyState& st = *rb->state();
+        BodyState& st = *detail::StateOf(rb);
         if (rb->isKinematic_ || st.movedByGame) continue;
         Transform* t = rb->transform();
         const btTransform current = st.body->getWorldTransform() * st.comFrame.inverse();
@@ -170,10 +172,11 @@ void PhysicsWorld::Impl::Interpolate(float alpha) {
         }
     }
     for (Rigidbody* rb : bodies) {
-        BodyState& st = *rb->state();
+        BodyState& st = *detail::StateOf(rb);
         if (rb->isKinematic_ || st.movedByGame) continue;
         st.poseVersion = rb->transform()->poseVersion();
-        for (Collider* c : st.colliders) c->state()->poseVersion = c->transform()->poseVersion();
+        for (Collider* c : st.colliders)
+            detail::StateOf(c)->poseVersion = c->transform()->poseVersion();
     }
 }
 

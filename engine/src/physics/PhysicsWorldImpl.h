@@ -3,90 +3,16 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "BodyState.h"
 #include "BulletMath.h"
+#include "ColliderState.h"
 #include "ContactTracker.h"
 #include "engine/physics/PhysicsWorld.h"
 
-class btHeightfieldTerrainShape;
-
-namespace engine {
-class WheelCollider;
-}
-
 namespace engine::detail {
-
-struct BodyState;
-struct ColliderState;
-
-/// What a Bullet collision object's user pointer leads to: a body's compound object or one
-/// collider's own object (static colliders and triggers).
-struct Host {
-    BodyState* body = nullptr;
-    ColliderState* collider = nullptr;
-};
-
-/// The Bullet shape of one collider and the data it points into.
-struct ShapeBuild {
-    bool forDynamicBody = false;  ///< in: a dynamic body cannot carry triangle meshes
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionShape> inner;
-    std::unique_ptr<btStridingMeshInterface> mesh;
-    std::vector<float> floats;  ///< vertex or height data Bullet keeps a pointer into
-    std::vector<int> indices;
-    btTransform offset = btTransform::getIdentity();  ///< shape in the collider's frame
-    float volume = 0.0f;  ///< m³, shares a body's mass among its colliders
-};
-
-struct ColliderState {
-    Collider* owner = nullptr;
-    PhysicsWorld::Impl* world = nullptr;
-    Host host;
-    ShapeBuild build;
-    std::unique_ptr<btCollisionObject> object;  ///< own object: static colliders and triggers
-    Rigidbody* body = nullptr;                  ///< attached simulated body
-    int childIndex = -1;                        ///< in the body's compound
-    bool registered = false;
-    bool dirty = false;
-    bool triggerObject = false;  ///< the own object is a trigger
-    std::uint64_t poseVersion = 0;
-    Vector3 scale = Vector3::one();
-    std::uint64_t dataVersion = 0;  ///< terrain heights the shape was built from
-    bool terrain = false;
-    btTransform localInBody = btTransform::getIdentity();  ///< shape in the body's pose frame
-    bool reportedNoBody = false;
-};
-
-struct BodyState {
-    Rigidbody* owner = nullptr;
-    PhysicsWorld::Impl* world = nullptr;
-    Host host;
-    std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btRigidBody> body;
-    std::vector<Collider*> colliders;  ///< compound children, index == child index
-    std::vector<Collider*> triggers;   ///< attached triggers (own objects)
-    std::vector<WheelCollider*> wheels;
-    btTransform comFrame = btTransform::getIdentity();  ///< centre of mass in the pose frame
-    Vector3 autoCenterOfMass;
-    Vector3 autoInertia{1.0f, 1.0f, 1.0f};
-    Quaternion autoInertiaRotation;
-    std::uint64_t poseVersion = 0;
-    int depth = 0;
-    bool inWorld = false;
-    bool massDirty = true;
-    bool hasMovePosition = false, hasMoveRotation = false;
-    Vector3 movePosition;
-    Quaternion moveRotation;
-    Vector3 preStepVelocity;
-    btTransform previousPose = btTransform::getIdentity();  ///< for interpolation
-    float dampingDt = -1.0f;  ///< step the Bullet damping was converted for
-    bool movedKinematic = false;
-    bool movedByGame = false;  ///< scratch of Interpolate  ///< a kinematic
-                               ///< MovePosition/MoveRotation ran this step
-};
 
 struct JointState;
 
@@ -120,7 +46,7 @@ struct PhysicsWorld::Impl {
     std::uint32_t layerMatrix[LayerMask::kLayerCount];
     std::unordered_set<std::uint64_t, detail::PairHash> ignoredPairs;
     detail::ContactTracker contacts;
-    float lastStep = 0.02f;
+    float lastStep = 0.02f;  ///< s
 
     // Structure.
     void AddBody(Rigidbody* rb);

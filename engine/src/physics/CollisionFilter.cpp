@@ -6,7 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -92,8 +92,8 @@ PhysicsWorld::Impl* WorldOf(const btCollisionObject* obj) {
 bool ChildShapesMayCollide(const btCollisionShape* s0, const btCollisionShape* s1) {
     const Collider* a = ShapeCollider(s0);
     const Collider* b = ShapeCollider(s1);
-    if (!a || !b || !a->state() || !a->state()->world) return true;
-    return a->state()->world->ShouldCollide(a, b);
+    if (!a || !b || !detail::StateOf(a) || !detail::StateOf(a)->world) return true;
+    return detail::StateOf(a)->world->ShouldCollide(a, b);
 }
 
 struct OverlapFilter : btOverlapFilterCallback {

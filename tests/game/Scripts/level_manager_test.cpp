@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ScopedTempDir.h"
 #include "Scripts/Database.h"
 #include "Scripts/LevelManager.h"
 #include "TestWorld.h"
@@ -17,17 +16,8 @@ namespace {
 /// over a fresh preferences store.
 class LevelManagerTest : public testing_support::WorldTest {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("busgame-older-levels-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        engine::Preferences::Open(dir.string());
-    }
-    void TearDown() override {
-        engine::Preferences::Close();
-        std::filesystem::remove_all(dir);
-    }
+    void SetUp() override { engine::Preferences::Open(dir.path().string()); }
+    void TearDown() override { engine::Preferences::Close(); }
 
     void Build() {
         engine::BuildScope scope;
@@ -53,7 +43,7 @@ class LevelManagerTest : public testing_support::WorldTest {
         }
     }
 
-    std::filesystem::path dir;
+    testing_support::ScopedTempDir dir{"busgame-older-levels"};
     LevelManager* manager = nullptr;
     std::vector<engine::GameObject*> roots;  ///< null where the level has none
     std::vector<engine::GameObject*> buses;

@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "AdsData/AdsManager.h"
 #include "AdsData/CustomTimer.h"
 #include "AdsData/LoadingAds.h"
+#include "ScopedTempDir.h"
 #include "TestWorld.h"
 #include "_Template/Scripts/CountDownTimer.h"
 #include "_Template/Scripts/DataManager.h"
@@ -54,12 +54,8 @@ struct Session {
 class LevelFlowTest : public testing_support::WorldTest {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("busgame-levels-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        engine::Preferences::Open(dir.string());
-        engine::Analytics::SetLogFile((dir / "analytics.jsonl").string());
+        engine::Preferences::Open(dir.path().string());
+        engine::Analytics::SetLogFile(dir.File("analytics.jsonl"));
         script.remoteConfig.values = {{"ads_on", true}, {"left_on", true}, {"right_on", true}};
     }
     void TearDown() override {
@@ -67,7 +63,6 @@ class LevelFlowTest : public testing_support::WorldTest {
             engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         engine::Analytics::SetLogFile("");
         engine::Preferences::Close();
-        std::filesystem::remove_all(dir);
     }
 
     /// The profile and ads as `with` says, then the gameplay scene loaded and started.
@@ -171,7 +166,7 @@ class LevelFlowTest : public testing_support::WorldTest {
     }
     int Int(const engine::Ref<engine::TextBase>& text) const { return std::stoi(text->text()); }
 
-    std::filesystem::path dir;
+    testing_support::ScopedTempDir dir{"busgame-levels"};
     engine::ServiceScript script;  ///< edited by a test before Play
     DataManager* profile = nullptr;
     AdsManager* ads = nullptr;

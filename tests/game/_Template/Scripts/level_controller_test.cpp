@@ -146,8 +146,8 @@ class BadLevelFileTest : public LevelControllerTest {
   protected:
     void SetUp() override {
         LevelControllerTest::SetUp();
-        std::filesystem::create_directories(dir / "resources" / "Levels");
-        engine::Resources::SetDirectory((dir / "resources").string());
+        std::filesystem::create_directories(dir.path() / "resources" / "Levels");
+        engine::Resources::SetDirectory((dir.path() / "resources").string());
         engine::Resources::Clear();
     }
     void TearDown() override {
@@ -156,7 +156,7 @@ class BadLevelFileTest : public LevelControllerTest {
         LevelControllerTest::TearDown();
     }
     void Write(const char* name, const char* text) {
-        std::ofstream(dir / "resources" / "Levels" / name) << text;
+        std::ofstream(dir.path() / "resources" / "Levels" / name) << text;
     }
 };
 

@@ -51,8 +51,8 @@ int LevelController::PickLevel(int selectedLevel, int levelCount) {
         return 0;
     }
     if (selectedLevel < levelCount) return selectedLevel;
-    const int r = engine::Random::Range(1, levelCount);
-    return selectedLevel % (r < 1 ? 1 : r);
+    // Range gives its lower end, 1, when there is a single level.
+    return selectedLevel % engine::Random::Range(1, levelCount);
 }
 
 void LevelController::Start() {

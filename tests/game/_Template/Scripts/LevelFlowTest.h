@@ -46,6 +46,7 @@ struct Session {
     int unlocked = 1;
     int car = 0;
     int coins = 0;
+    std::vector<scenes::levels::LevelSpec> levels = scenes::levels::kLevels;
 };
 
 /// A fresh world and preferences store; the profile and (by default) the ads object survive
@@ -75,6 +76,7 @@ class LevelFlowTest : public testing_support::WorldTest {
         profile->SetSelectedCar(with.car);
         profile->SetCoins(with.coins);
         if (with.ads) MakeAds();
+        levels = with.levels;
         engine::SceneManager::AddScene(1, "Menus", [] {});
         engine::SceneManager::AddScene(2, "Gameplay", [this] { BuildGameplay(); });
         engine::SceneManager::LoadScene(2);
@@ -90,7 +92,7 @@ class LevelFlowTest : public testing_support::WorldTest {
             bus->SetActive(false);
             buses.push_back(bus);
         }
-        scene = scenes::levels::BuildLevelFlow(buses);
+        scene = scenes::levels::BuildLevelFlow(buses, levels);
     }
 
     void MakeAds() {
@@ -171,6 +173,7 @@ class LevelFlowTest : public testing_support::WorldTest {
     DataManager* profile = nullptr;
     AdsManager* ads = nullptr;
     std::vector<engine::GameObject*> buses;
+    std::vector<scenes::levels::LevelSpec> levels;  ///< what scene 2 builds
     scenes::levels::LevelFlowScene scene;
 };
 

@@ -142,6 +142,18 @@ TEST_F(LevelControllerTest, ACarOutsideTheScenesBusesIsAnErrorLineAndTheLevelSti
     EXPECT_TRUE(LogHas(engine::LogLevel::Error, "no bus or no start point"));
 }
 
+TEST_F(LevelControllerTest, ASceneWithoutLevelsIsAnErrorLineAndItsEndsPayNothing) {
+    Play({.ads = false, .coins = 7, .levels = {}});
+    EXPECT_TRUE(LogHas(engine::LogLevel::Error, "the scene has no levels"));
+    EXPECT_FALSE(scene.starter->currentVehicle);
+    scene.flow->LevelComplete();
+    world.RunFor(3.1f);
+    EXPECT_EQ(PanelUp(), "LevelCompletePanel");
+    EXPECT_EQ(profile->Coins(), 7);
+    scene.flow->NextLevel();
+    EXPECT_EQ(profile->SelectedLevel(), 0);
+}
+
 class BadLevelFileTest : public LevelControllerTest {
   protected:
     void SetUp() override {

@@ -61,6 +61,8 @@ struct PhysicsWorld::Impl {
     void RebuildCollider(Collider* c);
     void Detach(Collider* c);
     void ApplyMassProperties(Rigidbody* rb);
+    /// The radius of the sphere swept for a fast body: its smallest extent about its centre.
+    void ApplyContinuousCollision(Rigidbody* rb);
     void ReAddBody(Rigidbody* rb);
     void ApplyBodyFlags(Rigidbody* rb);
     Rigidbody* FindSimulatedBody(const Collider* c) const;
@@ -86,6 +88,8 @@ struct PhysicsWorld::Impl {
     void UpdateJoints();
     void CheckJointBreaks();
     void ClampAngularVelocities();
+    /// Bodies that moved further than their swept sphere in the step stop at its first hit.
+    void SweepFastBodies();
     void ApplyDamping(Rigidbody* rb, float dt);
 
     static std::uint64_t PairKey(const Collider* a, const Collider* b);

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ScopedTempDir.h"
-#include "TestWorld.h"
+#include "StoreWorldTest.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -32,21 +31,21 @@ class Receiver : public engine::Behaviour {
 
 /// A fresh world, a fresh preferences store, a pinned local clock and a service script that
 /// tests edit before they start anything; the remote switches come back on.
-class AdsWorldTest : public testing_support::WorldTest {
+class AdsWorldTest : public testing_support::StoreWorldTest {
   protected:
     static constexpr const char* kAdsKey = "ads_on";
     static constexpr const char* kLeftKey = "left_on";
     static constexpr const char* kRightKey = "right_on";
 
     void SetUp() override {
-        engine::Preferences::Open(dir.path().string());
+        StoreWorldTest::SetUp();
         engine::Clock::SetNowForTests(engine::DateTime(2024, 5, 1, 12, 0, 0));
         script.remoteConfig.values = {{kAdsKey, true}, {kLeftKey, true}, {kRightKey, true}};
     }
     void TearDown() override {
         engine::Debug::SetLogEnabled(true);
         engine::Clock::SetNowForTests(std::nullopt);
-        engine::Preferences::Close();
+        StoreWorldTest::TearDown();
     }
 
     engine::ServicesSystem& services() {
@@ -84,7 +83,6 @@ class AdsWorldTest : public testing_support::WorldTest {
         return OnScreen().empty();
     }
 
-    testing_support::ScopedTempDir dir{"busgame-ads"};
     engine::ServiceScript script;  ///< edited by a test before it starts anything
 };
 

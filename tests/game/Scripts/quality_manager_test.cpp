@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include "ScopedTempDir.h"
 #include "Scripts/QualityManager.h"
-#include "TestWorld.h"
+#include "StoreWorldTest.h"
 #include "engine/data/Preferences.h"
 #include "engine/platform/SystemInfo.h"
 
@@ -12,12 +11,7 @@ using namespace engine;
 
 namespace {
 
-class QualityManagerTest : public testing_support::WorldTest {
-  protected:
-    void SetUp() override { Preferences::Open(dir.path().string()); }
-    void TearDown() override { Preferences::Close(); }
-    testing_support::ScopedTempDir dir{"busgame-quality"};
-};
+using QualityManagerTest = testing_support::StoreWorldTest;
 
 TEST_F(QualityManagerTest, QualityPickFollowsTheMemoryBounds) {
     struct Case {

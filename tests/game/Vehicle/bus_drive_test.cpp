@@ -52,6 +52,21 @@ class BusDriveTest : public VehicleTest {
     float ForwardSpeedOfBody() const {
         return bus->transform()->InverseTransformDirection(body->velocity()).z * 3.6f;
     }
+    /// A terrain of the first terrain material, painted all over with texture layer 2.
+    void LayTerrainPaintedWithLayer2() {
+        GameObject* field = GameObject::Create("Field");
+        field->transform()->SetPosition({-50.0f, 0.0f, -50.0f});
+        auto* terrain = field->AddComponent<Terrain>();
+        terrain->terrainData = std::make_shared<TerrainData>();
+        terrain->terrainData->SetAlphamapSize(4, 4, 3);
+        SplatMap dirt = terrain->terrainData->GetAlphamaps(0, 0, 4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) dirt.Set(y, x, 2, 1.0f);
+        terrain->terrainData->SetAlphamaps(0, 0, dirt);
+        auto* collider = field->AddComponent<TerrainCollider>();
+        collider->SetTerrainData(terrain->terrainData);
+        collider->SetSharedMaterial(grounds->terrainFrictions[0].groundMaterial);
+    }
     std::vector<int> GroundIndexes() {
         std::vector<int> out;
         for (const auto& wheel : bus->AllWheelColliders()) out.push_back(wheel->groundIndex);
@@ -164,18 +179,7 @@ TEST_F(BusDriveTest, WheelsReadTheSurfaceUnderThem) {
 }
 
 TEST_F(BusDriveTest, OnATerrainThePaintedLayerPicksTheSurface) {
-    GameObject* field = GameObject::Create("Field");
-    field->transform()->SetPosition({-50.0f, 0.0f, -50.0f});
-    auto* terrain = field->AddComponent<Terrain>();
-    terrain->terrainData = std::make_shared<TerrainData>();
-    terrain->terrainData->SetAlphamapSize(4, 4, 3);
-    SplatMap dirt = terrain->terrainData->GetAlphamaps(0, 0, 4, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) dirt.Set(y, x, 2, 1.0f);
-    terrain->terrainData->SetAlphamaps(0, 0, dirt);
-    auto* collider = field->AddComponent<TerrainCollider>();
-    collider->SetTerrainData(terrain->terrainData);
-    collider->SetSharedMaterial(grounds->terrainFrictions[0].groundMaterial);
+    LayTerrainPaintedWithLayer2();
     MOTA_SceneManager::Instance();
 
     SpawnBus(0.0f);
@@ -190,6 +194,23 @@ TEST_F(BusDriveTest, OnATerrainThePaintedLayerPicksTheSurface) {
     EXPECT_EQ(GroundIndexes(), (std::vector<int>{0, 0, 0, 0}));
 
     EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(BusDriveTest, TerrainGroundsComeFromTheSceneManagerWithoutSummoningIt) {
+    LayTerrainPaintedWithLayer2();
+    SpawnBus(0.0f);
+    // Wheels read the terrain records the scene manager publishes; they never create one.
+    EXPECT_EQ(GroundIndexes(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_TRUE(Object::FindObjectsOfType<MOTA_SceneManager>().empty());
+
+    MOTA_SceneManager* manager = MOTA_SceneManager::Instance();
+    world.RunFor(0.2f);
+    EXPECT_EQ(GroundIndexes(), (std::vector<int>{2, 2, 2, 2}));
+
+    // Records of a manager that has ended are not read.
+    Object::Destroy(manager->gameObject());
+    world.RunFor(0.1f);
+    EXPECT_EQ(GroundIndexes(), (std::vector<int>{0, 0, 0, 0}));
 }
 
 }  // namespace

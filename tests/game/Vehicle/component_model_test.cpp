@@ -23,6 +23,20 @@ using vehicle_test::VehicleTest;
 
 namespace {
 
+/// A part the bases have never heard of, as a new vehicle part would be.
+class TestHorn : public MOTA_Component {
+  public:
+    void RegisterWith(MOTA_MainComponent& hub) override {
+        ++registrations;
+        registeredWith = &hub;
+    }
+    void Reload() override { ++reloads; }
+
+    int registrations = 0;
+    int reloads = 0;
+    MOTA_MainComponent* registeredWith = nullptr;
+};
+
 /// A vehicle authored like a prefab: every part in place before anything wakes.
 class ComponentModelTest : public VehicleTest {
   protected:
@@ -222,6 +236,20 @@ TEST_F(ComponentModelTest, DeactivatingAndReactivatingAVehicleReloadsEveryPartTw
     v.engine->engineRPM = 900.0f;
     v.hub->gameObject()->SetActive(true);
     EXPECT_FLOAT_EQ(v.engine->engineRPM, 0.0f) << "a stopped engine restarts from 0";
+}
+
+TEST_F(ComponentModelTest, APartTheBasesDoNotKnowJoinsItsHubThroughItsOwnHooks) {
+    Vehicle v = Build();
+    world.RunFrames(1);
+    auto* horn = AddPart<TestHorn>(v.hub->transform(), "Horn");
+    EXPECT_EQ(horn->registrations, 1);
+    EXPECT_EQ(horn->registeredWith, static_cast<MOTA_MainComponent*>(v.hub));
+    EXPECT_EQ(horn->reloads, 1);
+
+    v.hub->gameObject()->SetActive(false);
+    v.hub->gameObject()->SetActive(true);
+    EXPECT_EQ(horn->reloads, 3);
+    EXPECT_EQ(horn->CarController(), v.hub);
 }
 
 TEST_F(ComponentModelTest, DirectChildLookupReturnsTheFirstChildInChildOrder) {

@@ -69,6 +69,7 @@ class MOTA_CarController : public MOTA_MainComponent {
     void KillEngine();
     using MOTA_MainComponent::SetEngine;
     void SetEngine(bool state);
+    /// Heard on the hub's wheelDeflated and wheelInflated: tells the sound part.
     void OnWheelDeflated();
     void OnWheelInflated();
     /// Applies the selected behaviour preset one physics step later.

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ScopedTempDir.h"
-#include "TestWorld.h"
+#include "StoreWorldTest.h"
 #include "_Template/Scripts/DataManager.h"
 #include "_Template/Scripts/GamePlaySoundManager.h"
 #include "_Template/Scripts/MenuSoundManager.h"
@@ -34,16 +33,15 @@ class VoiceLog final : public engine::AudioBackend {
 
 /// A fresh world, preferences store and profile per test, with a backend that keeps the
 /// started voices.
-class SettingsTest : public testing_support::WorldTest {
+class SettingsTest : public testing_support::StoreWorldTest {
   protected:
     void SetUp() override {
-        engine::Preferences::Open(dir.path().string());
+        StoreWorldTest::SetUp();
         profile = engine::GameObject::Create("Profile")->AddComponent<DataManager>();
         auto backend = std::make_unique<VoiceLog>();
         voices = backend.get();
         world.System<engine::AudioSystem>().SetBackend(std::move(backend));
     }
-    void TearDown() override { engine::Preferences::Close(); }
 
     engine::AudioSource* MakeSource(const char* name) {
         return engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();
@@ -64,7 +62,6 @@ class SettingsTest : public testing_support::WorldTest {
         return n;
     }
 
-    testing_support::ScopedTempDir dir{"busgame-settings"};
     DataManager* profile = nullptr;
     std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Create("Claim", 0.5f, 1, 44100);
     VoiceLog* voices = nullptr;

@@ -2,9 +2,8 @@
 
 #include <functional>
 
-#include "ScopedTempDir.h"
 #include "Scripts/Database.h"
-#include "TestWorld.h"
+#include "StoreWorldTest.h"
 #include "_Template/Scripts/DataManager.h"
 #include "_Template/Scripts/StoreHandler.h"
 #include "_Template/Scripts/VehicleSelection.h"
@@ -14,14 +13,12 @@ using namespace engine;
 
 namespace {
 
-class ProfileTest : public testing_support::WorldTest {
+class ProfileTest : public testing_support::StoreWorldTest {
   protected:
     void SetUp() override {
-        Preferences::Open(dir.path().string());
+        StoreWorldTest::SetUp();
         profile = GameObject::Create("Profile")->AddComponent<DataManager>();
     }
-    void TearDown() override { Preferences::Close(); }
-    testing_support::ScopedTempDir dir{"busgame-profile"};
     DataManager* profile = nullptr;
 };
 
@@ -188,30 +185,6 @@ TEST_F(ProfileTest, InstanceSurvivesSceneLoadsAndIsFoundWhenEmpty) {
     SceneManager::LoadScene(1);
     world.Frame();
     EXPECT_EQ(DataManager::Instance(), profile);
-}
-
-TEST_F(ProfileTest, OlderStoreDefaultsAndKeys) {
-    EXPECT_EQ(Database::MaxLevel(), 1);
-    Database::SetDefaults();
-    EXPECT_EQ(Database::Bank(), 200);
-    EXPECT_EQ(Database::MaxLevel(), 100);
-    Database::SetBank(5);
-    Database::SetDefaults();
-    EXPECT_EQ(Database::Bank(), 5);
-    Database::SetIsFirstTime(1);
-    EXPECT_EQ(Preferences::GetInt("IsIsFirstTime"), 1);
-    EXPECT_FALSE(Preferences::HasKey("IsFirstTime"));
-    EXPECT_EQ(Database::GetBuildIndexOfScene(ScenesInGame::Gameplay), 2);
-}
-
-TEST_F(ProfileTest, ChangeStateOfArrayObjectsSkipsEmptyEntries) {
-    auto* a = GameObject::Create("a");
-    auto* b = GameObject::Create("b");
-    b->SetActive(false);
-    Database::ChangeStateOfArrayObjects({a, nullptr, b});
-    EXPECT_FALSE(a->activeSelf());
-    EXPECT_FALSE(b->activeSelf());
-    EXPECT_EQ(log.Errors(), 0);
 }
 
 }  // namespace

@@ -3,22 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "ScopedTempDir.h"
 #include "Scripts/Database.h"
 #include "Scripts/LevelManager.h"
-#include "TestWorld.h"
+#include "StoreWorldTest.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/Preferences.h"
 
 namespace {
 
 /// Three levels (the second without a level root) and two buses, as a scene authors them,
 /// over a fresh preferences store.
-class LevelManagerTest : public testing_support::WorldTest {
+class LevelManagerTest : public testing_support::StoreWorldTest {
   protected:
-    void SetUp() override { engine::Preferences::Open(dir.path().string()); }
-    void TearDown() override { engine::Preferences::Close(); }
-
     void Build() {
         engine::BuildScope scope;
         manager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
@@ -43,7 +38,6 @@ class LevelManagerTest : public testing_support::WorldTest {
         }
     }
 
-    testing_support::ScopedTempDir dir{"busgame-older-levels"};
     LevelManager* manager = nullptr;
     std::vector<engine::GameObject*> roots;  ///< null where the level has none
     std::vector<engine::GameObject*> buses;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +10,7 @@
 #include "AdsData/AdsManager.h"
 #include "AdsData/CustomTimer.h"
 #include "AdsData/LoadingAds.h"
-#include "ScopedTempDir.h"
-#include "TestWorld.h"
+#include "StoreWorldTest.h"
 #include "_Template/Scripts/CountDownTimer.h"
 #include "_Template/Scripts/DataManager.h"
 #include "_Template/Scripts/GamePlayManager.h"
@@ -20,7 +18,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/data/Preferences.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "engine/services/Analytics.h"
@@ -52,10 +49,10 @@ struct Session {
 /// A fresh world and preferences store; the profile and (by default) the ads object survive
 /// scene loads, as the launcher leaves them; scene 2 builds the level flow with two buses and
 /// the game's five levels, scene 1 stands for the menus.
-class LevelFlowTest : public testing_support::WorldTest {
+class LevelFlowTest : public testing_support::StoreWorldTest {
   protected:
     void SetUp() override {
-        engine::Preferences::Open(dir.path().string());
+        StoreWorldTest::SetUp();
         engine::Analytics::SetLogFile(dir.File("analytics.jsonl"));
         script.remoteConfig.values = {{"ads_on", true}, {"left_on", true}, {"right_on", true}};
     }
@@ -63,7 +60,7 @@ class LevelFlowTest : public testing_support::WorldTest {
         engine::Application::SetInternetReachability(
             engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         engine::Analytics::SetLogFile("");
-        engine::Preferences::Close();
+        StoreWorldTest::TearDown();
     }
 
     /// The profile and ads as `with` says, then the gameplay scene loaded and started.
@@ -168,7 +165,6 @@ class LevelFlowTest : public testing_support::WorldTest {
     }
     int Int(const engine::Ref<engine::TextBase>& text) const { return std::stoi(text->text()); }
 
-    testing_support::ScopedTempDir dir{"busgame-levels"};
     engine::ServiceScript script;  ///< edited by a test before Play
     DataManager* profile = nullptr;
     AdsManager* ads = nullptr;

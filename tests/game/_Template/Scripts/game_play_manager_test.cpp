@@ -265,15 +265,16 @@ INSTANTIATE_TEST_SUITE_P(Offline, WithoutAdsTest,
 TEST_F(GamePlayManagerTest, SkipForAWatchedVideoWrapsAtTheLevelCountAndKeepsTheLevelLocked) {
     Play({.level = 4, .unlocked = 4});
     Fail();
-    engine::Scene* played = engine::SceneManager::GetActiveScene();
+    const engine::Ref<LevelController> played = scene.starter;
     Click("Skip Level");
     EXPECT_TRUE(WatchRewarded());
     EXPECT_EQ(profile->SelectedLevel(), 0) << "past the last of the 5 levels comes level 0";
     EXPECT_EQ(profile->UnlockedLevels(), 4);
     EXPECT_TRUE(LoadingShown());
     world.RunFor(2.1f);
-    EXPECT_NE(engine::SceneManager::GetActiveScene(), played);
+    EXPECT_FALSE(played) << "the played scene has ended";
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 2);
+    EXPECT_EQ(scene.starter->currentLvl, 0);
 }
 
 TEST_F(GamePlayManagerTest, TheFollowingLevelWrapsAfterTheLastAndAStrayLevelGivesLevelZero) {
@@ -295,13 +296,15 @@ TEST_F(GamePlayManagerTest, TheFollowingLevelWrapsAfterTheLastAndAStrayLevelGive
 TEST_F(GamePlayManagerTest, NextLevelLoadsTheGameplaySceneWithTheFollowingLevel) {
     Play({.ads = false, .level = 1, .unlocked = 5});
     Complete();
+    const engine::Ref<LevelController> played = scene.starter;
     Click("Next Level");
     EXPECT_EQ(profile->SelectedLevel(), 2);
     EXPECT_TRUE(LoadingShown());
     world.RunFor(1.9f);
     EXPECT_TRUE(LoadingShown());
     world.RunFor(0.3f);
-    EXPECT_EQ(LevelController::Instance(), scene.starter) << "a new scene was built";
+    EXPECT_FALSE(played) << "the played scene has ended";
+    EXPECT_EQ(LevelController::Instance(), scene.starter);
     EXPECT_EQ(scene.starter->currentLvl, 2);
     EXPECT_EQ(PanelUp(), "LevelHudPanel");
 }

@@ -16,9 +16,9 @@ constexpr int kModeCount = 4;
 }  // namespace
 
 const std::vector<LevelSpec> kLevels = {
-    {"Levels/Level_01", {0, 0.5f, 0}, 0},      {"Levels/Level_02", {40, 0.5f, 0}, 90},
-    {"Levels/Level_03", {-40, 0.5f, 20}, 180}, {"Levels/Level_04", {0, 0.5f, 60}, 270},
-    {"Levels/Level_05", {20, 0.5f, -40}, 45},
+    {"Levels/Level_01", {0, 0.6f, 0}, 0},      {"Levels/Level_02", {40, 0.6f, 0}, 90},
+    {"Levels/Level_03", {-40, 0.6f, 20}, 180}, {"Levels/Level_04", {0, 0.6f, 60}, 270},
+    {"Levels/Level_05", {20, 0.6f, -40}, 45},
 };
 
 LevelFlowScene BuildLevelFlow(const std::vector<engine::GameObject*>& buses,

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 
 void PlaceVehicleAt(engine::GameObject& vehicle, const engine::Transform& point) {
     const engine::Vector3 position = point.position();
@@ -13,4 +14,7 @@ void PlaceVehicleAt(engine::GameObject& vehicle, const engine::Transform& point)
         body->SetVelocity(engine::Vector3::zero());
         body->SetAngularVelocity(engine::Vector3::zero());
     }
+    for (engine::WheelCollider* wheel :
+         vehicle.GetComponentsInChildren<engine::WheelCollider>(true))
+        wheel->StopSpin();
 }

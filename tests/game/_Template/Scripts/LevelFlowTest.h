@@ -18,12 +18,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/ServicesSystem.h"
 #include "engine/ui/Button.h"
 #include "levels/LevelFlowFixture.h"
+#include "prefabs/CityBus.h"
 
 namespace levels_test {
 
@@ -44,6 +46,7 @@ struct Session {
     int car = 0;
     int coins = 0;
     std::vector<scenes::levels::LevelSpec> levels = scenes::levels::kLevels;
+    bool cityBuses = false;  ///< the authored city bus on a flat road, not plain bodies
 };
 
 /// A fresh world and preferences store; the profile and (by default) the ads object survive
@@ -74,6 +77,7 @@ class LevelFlowTest : public testing_support::StoreWorldTest {
         profile->SetCoins(with.coins);
         if (with.ads) MakeAds();
         levels = with.levels;
+        cityBuses = with.cityBuses;
         engine::SceneManager::AddScene(1, "Menus", [] {});
         engine::SceneManager::AddScene(2, "Gameplay", [this] { BuildGameplay(); });
         engine::SceneManager::LoadScene(2);
@@ -83,9 +87,16 @@ class LevelFlowTest : public testing_support::StoreWorldTest {
 
     void BuildGameplay() {
         buses.clear();
+        if (cityBuses) {
+            engine::GameObject* road = engine::GameObject::Create("Road");
+            road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+            road->AddComponent<engine::BoxCollider>()->SetSize({400.0f, 1.0f, 400.0f});
+        }
         for (const char* name : {"BusA", "BusB"}) {
-            engine::GameObject* bus = engine::GameObject::Create(name);
-            bus->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+            engine::GameObject* bus =
+                cityBuses ? scenes::BuildCityBus() : engine::GameObject::Create(name);
+            bus->name = name;
+            if (!cityBuses) bus->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
             bus->SetActive(false);
             buses.push_back(bus);
         }
@@ -170,6 +181,7 @@ class LevelFlowTest : public testing_support::StoreWorldTest {
     AdsManager* ads = nullptr;
     std::vector<engine::GameObject*> buses;
     std::vector<scenes::levels::LevelSpec> levels;  ///< what scene 2 builds
+    bool cityBuses = false;
     scenes::levels::LevelFlowScene scene;
 };
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "LevelFlowTest.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "engine/core/Random.h"
 #include "engine/data/Resources.h"
 
@@ -70,6 +71,32 @@ TEST_F(LevelControllerTest, PlacesTheSelectedBusOfTheSceneAtTheStartPointWithout
     EXPECT_EQ(scene.starter->currentLvl, 1);
     EXPECT_TRUE(scene.levelObjects[1]->activeSelf());
     EXPECT_FALSE(scene.levelObjects[0]->activeSelf());
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(LevelControllerTest, TheCityBusStandsAtTheStartAndTheResetStopsItThere) {
+    Play({.ads = false, .level = 1, .car = 1, .cityBuses = true});
+    engine::GameObject* bus = buses[1];
+    const engine::Vector3 start = scene.starter->levels[1].playerPosition->position();
+    const auto horizontalGap = [&] {
+        engine::Vector3 gap = bus->transform()->position() - start;
+        gap.y = 0.0f;
+        return gap.magnitude();
+    };
+    world.RunFor(1.5f);
+    EXPECT_LT(horizontalGap(), 0.2f);
+    EXPECT_NEAR(bus->transform()->eulerAngles().y, 90.0f, 1.0f);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<MOTA_CarController>().size(), 1u)
+        << "one drivable bus";
+
+    auto* body = bus->GetComponent<engine::Rigidbody>();
+    body->SetVelocity(bus->transform()->forward() * 12.0f);
+    world.RunFor(1.0f);
+    ASSERT_GT(horizontalGap(), 5.0f);
+    Click("Reset");
+    EXPECT_EQ(body->velocity(), engine::Vector3::zero());
+    world.RunFor(1.5f);
+    EXPECT_LT(horizontalGap(), 0.2f) << "nothing of the earlier roll is left";
     EXPECT_EQ(log.Errors(), 0);
 }
 

@@ -97,6 +97,6 @@ class GamePlayManager : public engine::Behaviour {
 
     ::GameState levelState_ = ::GameState::PreStart;
     bool countdownHeldByPause_ = false;
-    int paidReward_ = 0;             ///< coins the complete panel paid
+    long long paidReward_ = 0;       ///< coins the complete panel paid
     bool doubleRewardOpen_ = false;  ///< the paid reward may still be doubled, once
 };

@@ -1,4 +1,7 @@
 // The end of a level and the ways on from it: complete, fail, double reward, next, skip.
+#include <algorithm>
+#include <limits>
+
 #include "_Template/Scripts/CountDownTimer.h"
 #include "_Template/Scripts/GamePlayManager.h"
 #include "_Template/Scripts/LevelController.h"
@@ -6,6 +9,16 @@
 #include "engine/core/Random.h"
 
 using engine::Debug;
+
+namespace {
+/// Coins after adding `amount`, held within the store's int range: a level file with an absurd
+/// reward must not wrap the player's balance around.
+int AddCoins(int coins, long long amount) {
+    const long long sum = static_cast<long long>(coins) + amount;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+}  // namespace
 
 bool GamePlayManager::EndLevel(::GameState end) {
     if (levelState_ == ::GameState::Complete || levelState_ == ::GameState::Fail) {
@@ -50,8 +63,8 @@ void GamePlayManager::OpenCompletePanel() {
             levelPart = reward;
             bonusPart = bonus;
         }
-        paidReward_ = levelPart + bonusPart;
-        profile->SetCoins(profile->Coins() + paidReward_);
+        paidReward_ = levelPart + static_cast<long long>(bonusPart);
+        profile->SetCoins(AddCoins(profile->Coins(), paidReward_));
         doubleRewardOpen_ = true;
     }
     if (engine::TextBase* text = lvlWinReward.get()) text->SetText(std::to_string(levelPart));
@@ -97,8 +110,8 @@ void GamePlayManager::AfterRewardedAdGiveReward() {
         return;
     }
     doubleRewardOpen_ = false;
-    const int extra = 2 * paidReward_;
-    profile->SetCoins(profile->Coins() + extra);
+    const long long extra = 2 * paidReward_;
+    profile->SetCoins(AddCoins(profile->Coins(), extra));
     if (engine::TextBase* text = totalRewardText.get()) text->SetText(std::to_string(extra));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "LevelFlowTest.h"
@@ -157,6 +158,16 @@ INSTANTIATE_TEST_SUITE_P(Rewards, RewardTest,
                                            RewardCase{100, 2, 33, 16, 24, 2},   // replay
                                            RewardCase{3, 0, 3, 1, 1, 1},        // empty range
                                            RewardCase{0, 1, 0, 0, 0, 2}));
+
+TEST_F(GamePlayManagerTest, AnAbsurdRewardFillsTheBalanceWithoutWrappingIt) {
+    Play({.ads = false, .level = 1, .unlocked = 0, .coins = 5});
+    auto level = std::make_shared<LevelSoftData>();
+    level->rewardCoins = std::numeric_limits<int>::max();
+    scene.starter->levels[1].lvlSoftData = level;
+    Complete();
+    EXPECT_EQ(profile->Coins(), std::numeric_limits<int>::max());
+    EXPECT_GT(std::stoll(scene.flow->totalRewardText->text()), std::numeric_limits<int>::max());
+}
 
 TEST_F(GamePlayManagerTest, ALevelEndsOnceAndItsCompletionStopsTheCountdown) {
     Play({.ads = false, .level = 1, .unlocked = 5});  // level 1 has a 90 s countdown

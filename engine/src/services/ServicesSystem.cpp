@@ -51,11 +51,10 @@ void ServicesSystem::Input() {
     while (!due_.empty() && due_.begin()->first <= limit) {
         auto call = std::move(due_.begin()->second);
         due_.erase(due_.begin());
-        // The queue may outlive this world; a call left behind by it does nothing.
-        MainThreadQueue::Default().Post(
-            [life = std::weak_ptr<bool>(life_), call = std::move(call)] {
-                if (life.lock()) call();
-            });
+        // The queue may outlive this system; a call left behind by it does nothing.
+        world_.mainThreadQueue().Post([life = std::weak_ptr<bool>(life_), call = std::move(call)] {
+            if (life.lock()) call();
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "PhysicsWorldImpl.h"
 #include "RegistryHelpers.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -56,6 +57,16 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody* rb) {
     for (ConfigurableJoint* j : joints)
         if (detail::StateOf(j) && detail::StateOf(j)->Uses(rb))
             detail::DestroyConstraint(*this, *detail::StateOf(j));
+    {
+        // Pairs end while the colliders still belong to the body, so the body's object hears
+        // the exits its enters came with. A handler may change or destroy what we walk.
+        std::vector<Ref<Collider>> touching(st->colliders.begin(), st->colliders.end());
+        touching.insert(touching.end(), st->triggers.begin(), st->triggers.end());
+        Ref<Rigidbody> self(rb);
+        for (const Ref<Collider>& c : touching)
+            if (c) contacts.Remove(c.get());
+        if (!self || !st->body) return;
+    }
     auto attached = st->colliders;
     attached.insert(attached.end(), st->triggers.begin(), st->triggers.end());
     attached.insert(attached.end(), st->wheels.begin(), st->wheels.end());

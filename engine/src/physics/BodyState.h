@@ -38,6 +38,7 @@ struct BodyState {
     Vector3 preStepVelocity;
     btTransform previousPose = btTransform::getIdentity();  ///< for interpolation
     float dampingDt = -1.0f;      ///< step the Bullet damping was converted for
+    float sweepRadius = 0.0f;     ///< m; 0: never swept
     bool movedKinematic = false;  ///< a kinematic MovePosition/MoveRotation ran this step
     bool movedByGame = false;     ///< scratch of Interpolate
 };

@@ -117,7 +117,10 @@ void PhysicsWorld::Impl::RebuildCollider(Collider* c) {
             return;
         }
         st.body = rb;
-        detail::StateOf(rb)->wheels.push_back(wheel);
+        // Sub-steps belong to the vehicle: a wheel joining it takes those of its wheels.
+        auto& wheels = detail::StateOf(rb)->wheels;
+        if (!wheels.empty()) wheel->substeps_ = wheels.front()->substeps_;
+        wheels.push_back(wheel);
         detail::StateOf(rb)->body->activate(true);
         return;
     }

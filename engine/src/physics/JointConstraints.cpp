@@ -2,6 +2,7 @@
 // they appear or the joint's frame changes, limits refreshed every step, broken past their
 // force or torque.
 #include <algorithm>
+#include <cmath>
 
 #include "JointState.h"
 #include "engine/core/Debug.h"
@@ -51,6 +52,27 @@ namespace {
 
 bool Simulated(const Rigidbody* rb) {
     return rb && detail::StateOf(rb) && detail::StateOf(rb)->body;
+}
+
+bool Finite(const SoftJointLimit& l) {
+    return std::isfinite(l.limit) && std::isfinite(l.bounciness) &&
+           std::isfinite(l.contactDistance);
+}
+
+// An unlimited maximum force is the default; only NaN is refused there.
+bool Finite(const JointDrive& d) {
+    return std::isfinite(d.positionSpring) && std::isfinite(d.positionDamper) &&
+           !std::isnan(d.maximumForce);
+}
+
+/// The values that reach the constraint: limits, drives and its frame.
+bool ValuesFinite(const ConfigurableJoint& j) {
+    return Finite(j.linearLimit) && Finite(j.lowAngularXLimit) && Finite(j.highAngularXLimit) &&
+           Finite(j.angularYLimit) && Finite(j.angularZLimit) && Finite(j.xDrive) &&
+           Finite(j.yDrive) && Finite(j.zDrive) && Finite(j.angularXDrive) &&
+           Finite(j.angularYZDrive) && Vector3::IsFinite(j.anchor) &&
+           Vector3::IsFinite(j.connectedAnchor) && Vector3::IsFinite(j.axis) &&
+           Vector3::IsFinite(j.secondaryAxis);
 }
 
 JointFrameConfig FrameConfigOf(const ConfigurableJoint& j) {
@@ -156,6 +178,15 @@ void PhysicsWorld::Impl::UpdateJoints() {
     for (ConfigurableJoint* j : joints) {
         JointState& st = *detail::StateOf(j);
         if (st.broken) continue;
+        if (!ValuesFinite(*j)) {
+            if (!st.reportedNonFinite)
+                Debug::LogError("ConfigurableJoint on " + j->gameObject()->name +
+                                " has a non-finite limit, drive or anchor; it keeps its last "
+                                "values");
+            st.reportedNonFinite = true;
+            continue;
+        }
+        st.reportedNonFinite = false;
         const JointFrameConfig config = FrameConfigOf(*j);
         Rigidbody* connected = j->connectedBody.get();
         const bool wantsConnected = Simulated(connected);

@@ -85,6 +85,7 @@ void PhysicsWorld::Impl::ApplyMassProperties(Rigidbody* rb) {
                                      std::max(inertia.z, minimum)));
     }
     body->updateInertiaTensor();
+    ApplyContinuousCollision(rb);
     if (st.inWorld) dynamics->updateSingleAabb(body);
     st.massDirty = false;
 }

@@ -61,6 +61,8 @@ struct PhysicsWorld::Impl {
     void RebuildCollider(Collider* c);
     void Detach(Collider* c);
     void ApplyMassProperties(Rigidbody* rb);
+    /// The radius of the sphere swept for a fast body: its smallest extent about its centre.
+    void ApplyContinuousCollision(Rigidbody* rb);
     void ReAddBody(Rigidbody* rb);
     void ApplyBodyFlags(Rigidbody* rb);
     Rigidbody* FindSimulatedBody(const Collider* c) const;
@@ -85,7 +87,10 @@ struct PhysicsWorld::Impl {
     void CollectContacts();
     void UpdateJoints();
     void CheckJointBreaks();
-    void ClampAngularVelocities();
+    /// After Bullet integrates: fast bodies are swept, angular velocities limited.
+    void FinishIntegration(float dt);
+    /// A body that moved further than its swept sphere in the step stops at its first hit.
+    void SweepIfFast(Rigidbody* rb, float dt);
     void ApplyDamping(Rigidbody* rb, float dt);
 
     static std::uint64_t PairKey(const Collider* a, const Collider* b);

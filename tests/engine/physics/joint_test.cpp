@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "PhysicsScene.h"
 #include "engine/core/Mathf.h"
@@ -154,6 +155,59 @@ TEST_F(JointTest, MissingBodyIsReportedOnce) {
     Step(3);
     EXPECT_EQ(log.Errors(), 1);
     EXPECT_TRUE(log.Contains("ConfigurableJoint on Hood needs an enabled Rigidbody on its object"));
+}
+
+TEST_F(JointTest, NonFiniteLimitsAndDrivesAreRefusedWithAnErrorLine) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        void (*spoil)(ConfigurableJoint&);
+    } cases[] = {
+        {"linear limit", [](ConfigurableJoint& j) { j.linearLimit.limit = nan; }},
+        {"angular bounce", [](ConfigurableJoint& j) { j.lowAngularXLimit.bounciness = nan; }},
+        {"drive spring", [](ConfigurableJoint& j) { j.yDrive.positionSpring = nan; }},
+        {"drive damper", [](ConfigurableJoint& j) { j.angularYZDrive.positionDamper = nan; }},
+        {"drive force", [](ConfigurableJoint& j) { j.xDrive.maximumForce = nan; }},
+        {"anchor", [](ConfigurableJoint& j) { j.anchor.y = nan; }},
+    };
+    for (const Case& c : cases) {
+        log.sink().Clear();
+        auto [anchor, bob] = Pendulum();
+        auto* joint = bob->gameObject()->AddComponent<ConfigurableJoint>();
+        joint->connectedBody = anchor;
+        LockAll(joint);
+        joint->yMotion = Motion::Limited;
+        joint->linearLimit.limit = 0.5f;
+        Step(50);
+        c.spoil(*joint);
+        Step(50);
+        // The joint keeps the values it had: the bob hangs at its limit, its pose finite.
+        EXPECT_NEAR(bob->position().y, 7.5f, 0.02f) << c.what;
+        EXPECT_TRUE(Vector3::IsFinite(bob->velocity())) << c.what;
+        EXPECT_EQ(log.Errors(), 1) << c.what;
+        EXPECT_TRUE(log.Contains(
+            "ConfigurableJoint on Bob has a non-finite limit, drive or anchor; it keeps its "
+            "last values"))
+            << c.what;
+        engine::Object::DestroyImmediate(anchor->gameObject());
+        engine::Object::DestroyImmediate(bob->gameObject());
+    }
+}
+
+TEST_F(JointTest, AJointBuiltFromNonFiniteValuesWaitsForFiniteOnes) {
+    auto [anchor, bob] = Pendulum();
+    auto* joint = bob->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->connectedBody = anchor;
+    LockAll(joint);
+    joint->angularXDrive.positionSpring = std::numeric_limits<float>::infinity();
+    Step(25);
+    EXPECT_LT(bob->position().y, 7.0f);  // nothing holds it yet
+    EXPECT_EQ(log.Errors(), 1);
+    joint->angularXDrive.positionSpring = 0.0f;
+    bob->SetPosition(Vector3(0, 8, 0));
+    bob->SetVelocity(Vector3::zero());
+    Step(50);
+    EXPECT_NEAR(bob->position().y, 8.0f, 0.01f);
 }
 
 }  // namespace

@@ -86,6 +86,36 @@ TEST_F(MessagesTest, ExitArrivesWhenTheTriggerIsDeactivatedOrTheColliderDestroye
     EXPECT_EQ(zoneRecorder->Count("TriggerExit:Car"), 1);
 }
 
+TEST_F(MessagesTest, DisablingOnlyTheBodyEndsItsPairsOnTheBodysObjectToo) {
+    engine::Physics::SetGravity(Vector3::zero());
+    BoxCollider* zone = Trigger("Zone", Vector3::zero(), Vector3(10, 10, 10));
+    auto* zoneRecorder = zone->gameObject()->AddComponent<Recorder>();
+    StaticBox("Floor", Vector3(0, -1, 0), Vector3(10, 1, 10));
+    GameObject* root = GameObject::Create("Bus");
+    auto* recorder = root->AddComponent<Recorder>();
+    GameObject* shell = GameObject::Create("Shell", root->transform());
+    auto* shellRecorder = shell->AddComponent<Recorder>();
+    shell->AddComponent<BoxCollider>();
+    auto* rb = root->AddComponent<Rigidbody>();
+    rb->SetVelocity(Vector3(0, -1, 0));  // onto the floor
+    Step(30);
+    ASSERT_EQ(recorder->Count("TriggerEnter:Zone"), 1);
+    ASSERT_EQ(recorder->Count("CollisionEnter:Floor"), 1);
+    rb->SetEnabled(false);
+    Step(2);
+    // Whoever heard the pairs begin hears them end, once.
+    for (Recorder* r : {recorder, shellRecorder}) {
+        EXPECT_EQ(r->Count("TriggerExit:Zone"), 1);
+        EXPECT_EQ(r->Count("CollisionExit:Floor"), 1);
+    }
+    EXPECT_EQ(zoneRecorder->Count("TriggerExit:Shell"), 1);
+    // The shell now is a static collider: it meets neither the static zone nor the floor.
+    EXPECT_EQ(shellRecorder->Count("TriggerEnter:Zone"), 1);
+    rb->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(recorder->Count("TriggerEnter:Zone"), 2);
+}
+
 TEST_F(MessagesTest, TriggersMeetTriggersWhenOneSideHasABody) {
     engine::Physics::SetGravity(Vector3::zero());
     Trigger("Stop", Vector3::zero(), Vector3(4, 4, 4));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -240,6 +241,30 @@ TEST_F(RigidbodyTest, TheFrameLoopStepsOncePerFixedStep) {
     Rigidbody* rb = DynamicBox("Body", Vector3(0, 100, 0), Vector3::one(), 1);
     world.RunFor(1.0f);  // 50 fixed steps of 0.02 s inside 60 frames
     EXPECT_NEAR(rb->velocity().y, -9.81f, 0.02f);
+}
+
+TEST_F(RigidbodyTest, AFastBodyLandsWithoutSinkingIntoTheFloor) {
+    // Dropped from 20 m a half-metre box meets the floor at about 20 m/s: 0.4 m per step.
+    Ground();
+    Rigidbody* rb = DynamicBox("Crate", Vector3(0, 20.25f, 0), Vector3(0.5f, 0.5f, 0.5f), 5);
+    float lowest = 100.0f;
+    for (int i = 0; i < 150; ++i) {
+        Step();
+        lowest = std::min(lowest, rb->position().y - 0.25f);
+    }
+    EXPECT_GT(lowest, -0.05f);  // the bottom never goes far below the floor's top at 0
+    EXPECT_NEAR(rb->position().y, 0.25f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, ASmallFastBodyDoesNotPassAThinWall) {
+    engine::Physics::SetGravity(Vector3::zero());
+    StaticBox("Wall", Vector3(0, 0, 5), Vector3(4, 4, 0.1f));
+    GameObject* go = GameObject::Create("Pellet");
+    go->AddComponent<engine::SphereCollider>()->SetRadius(0.1f);
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->SetVelocity(Vector3(0, 0, 60));  // 1.2 m per step, twelve times its radius
+    Step(10);
+    EXPECT_LT(rb->position().z, 5.0f);
 }
 
 }  // namespace

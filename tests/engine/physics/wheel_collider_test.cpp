@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "PhysicsScene.h"
 #include "engine/core/Mathf.h"
@@ -270,6 +271,42 @@ TEST_F(WheelColliderTest, SubstepsAreSharedByTheVehicle) {
     v.wheels[0]->ConfigureVehicleSubsteps(5.0f, 9, 6);
     world.RunFor(3.0f);
     for (WheelCollider* w : v.wheels) EXPECT_NEAR(Compression(w), ExpectedCompression(), 0.003f);
+}
+
+enum class Substeps { Default, ConfiguredThenWheelAdded, WheelAddedThenConfigured };
+
+// A driving vehicle that gains a fifth wheel under its middle once it is under way.
+std::vector<float> DriveWithAddedWheel(Substeps order) {
+    engine::World world;
+    Ground();
+    Vehicle v = MakeVehicle(Vector3(0, 1.4f, 0));
+    for (WheelCollider* w : v.wheels) w->motorTorque = 1500.0f;
+    world.RunFor(0.2f);
+    auto configure = [&] { v.wheels[0]->ConfigureVehicleSubsteps(100.0f, 1, 1); };
+    auto addWheel = [&] {
+        GameObject* go = GameObject::Create("Wheel", v.body->transform());
+        go->transform()->SetLocalPosition(Vector3(0, -0.75f, 0));
+        auto* w = go->AddComponent<WheelCollider>();
+        w->suspensionSpring = v.wheels[0]->suspensionSpring;
+        w->mass = v.wheels[0]->mass;
+        w->motorTorque = 1500.0f;
+        return w;
+    };
+    WheelCollider* added = nullptr;
+    if (order == Substeps::ConfiguredThenWheelAdded) configure();
+    added = addWheel();
+    if (order == Substeps::WheelAddedThenConfigured) configure();
+    world.RunFor(2.0f);
+    const Vector3 p = v.body->position(), vel = v.body->velocity();
+    return {p.x, p.y, p.z, vel.x, vel.y, vel.z, added->rpm()};
+}
+
+TEST(WheelSubstepsTest, AWheelAddedAfterTheCallFollowsTheVehiclesSubsteps) {
+    const auto before = DriveWithAddedWheel(Substeps::ConfiguredThenWheelAdded);
+    const auto after = DriveWithAddedWheel(Substeps::WheelAddedThenConfigured);
+    const auto unconfigured = DriveWithAddedWheel(Substeps::Default);
+    EXPECT_EQ(before, after);
+    EXPECT_NE(after, unconfigured);  // the sub-steps make a difference here
 }
 
 TEST(WheelFrictionCurveTest, PassesThroughItsPointsAndIsFlatBeyond) {

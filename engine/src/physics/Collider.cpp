@@ -7,10 +7,6 @@
 
 namespace engine {
 
-detail::ColliderState* detail::StateOf(const Collider* collider) {
-    return collider ? collider->state_.get() : nullptr;
-}
-
 Collider::Collider() = default;
 
 Collider::~Collider() {

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-detail::JointState* detail::StateOf(const ConfigurableJoint* joint) {
-    return joint ? joint->state_.get() : nullptr;
-}
-
 ConfigurableJoint::ConfigurableJoint() = default;
 
 ConfigurableJoint::~ConfigurableJoint() {

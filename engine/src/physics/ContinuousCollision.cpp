@@ -72,32 +72,29 @@ void PhysicsWorld::Impl::ApplyContinuousCollision(Rigidbody* rb) {
     st.sweepRadius = std::max(radius, 0.0f);
 }
 
-void PhysicsWorld::Impl::SweepFastBodies() {
+void PhysicsWorld::Impl::SweepIfFast(Rigidbody* rb, float dt) {
+    BodyState& st = *detail::StateOf(rb);
+    btRigidBody& body = *st.body;
+    if (st.sweepRadius <= 0.0f || !rb->detectCollisions()) return;
+    // Bullet moved the centre by the new velocity over the step.
+    const float reach = st.sweepRadius / dt;
+    if (body.getLinearVelocity().length2() <= reach * reach) return;
     const float allowed = dynamics->getDispatchInfo().m_allowedCcdPenetration;
-    for (Rigidbody* rb : bodies) {
-        BodyState& st = *detail::StateOf(rb);
-        btRigidBody& body = *st.body;
-        if (st.sweepRadius <= 0.0f || rb->isKinematic() || !body.isActive() ||
-            !rb->detectCollisions())
-            continue;
-        const btTransform before = st.previousPose * st.comFrame;
-        const btTransform after = body.getWorldTransform();
-        const btVector3 travel = after.getOrigin() - before.getOrigin();
-        if (travel.length2() <= st.sweepRadius * st.sweepRadius) continue;
-        btSphereShape sphere(st.sweepRadius);
-        const btTransform from(btQuaternion::getIdentity(), before.getOrigin());
-        const btTransform to(btQuaternion::getIdentity(), after.getOrigin());
-        SweepCallback hit(*this, st, from.getOrigin(), to.getOrigin(), allowed);
-        dynamics->convexSweepTest(&sphere, from, to, hit, allowed);
-        if (!hit.hasHit()) continue;
-        const float f = hit.m_closestHitFraction;
-        btTransform stopped;
-        stopped.setOrigin(before.getOrigin().lerp(after.getOrigin(), f));
-        stopped.setRotation(before.getRotation().slerp(after.getRotation(), f));
-        body.setWorldTransform(stopped);
-        body.setInterpolationWorldTransform(stopped);
-        dynamics->updateSingleAabb(&body);
-    }
+    const btTransform before = st.previousPose * st.comFrame;
+    const btTransform after = body.getWorldTransform();
+    btSphereShape sphere(st.sweepRadius);
+    const btTransform from(btQuaternion::getIdentity(), before.getOrigin());
+    const btTransform to(btQuaternion::getIdentity(), after.getOrigin());
+    SweepCallback hit(*this, st, from.getOrigin(), to.getOrigin(), allowed);
+    dynamics->convexSweepTest(&sphere, from, to, hit, allowed);
+    if (!hit.hasHit()) return;
+    const float f = hit.m_closestHitFraction;
+    btTransform stopped;
+    stopped.setOrigin(before.getOrigin().lerp(after.getOrigin(), f));
+    stopped.setRotation(before.getRotation().slerp(after.getRotation(), f));
+    body.setWorldTransform(stopped);
+    body.setInterpolationWorldTransform(stopped);
+    dynamics->updateSingleAabb(&body);
 }
 
 }  // namespace engine

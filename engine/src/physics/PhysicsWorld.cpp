@@ -107,8 +107,7 @@ void PhysicsWorld::FixedStep(float dt) {
     }
     w.StepWheels(dt);
     w.dynamics->stepSimulation(dt, 0, dt);
-    w.SweepFastBodies();
-    w.ClampAngularVelocities();
+    w.FinishIntegration(dt);
     w.WriteBackPoses();
     w.CheckJointBreaks();
     w.CollectContacts();

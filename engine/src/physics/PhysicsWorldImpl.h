@@ -87,9 +87,10 @@ struct PhysicsWorld::Impl {
     void CollectContacts();
     void UpdateJoints();
     void CheckJointBreaks();
-    void ClampAngularVelocities();
-    /// Bodies that moved further than their swept sphere in the step stop at its first hit.
-    void SweepFastBodies();
+    /// After Bullet integrates: fast bodies are swept, angular velocities limited.
+    void FinishIntegration(float dt);
+    /// A body that moved further than its swept sphere in the step stops at its first hit.
+    void SweepIfFast(Rigidbody* rb, float dt);
     void ApplyDamping(Rigidbody* rb, float dt);
 
     static std::uint64_t PairKey(const Collider* a, const Collider* b);

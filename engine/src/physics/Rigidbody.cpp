@@ -10,10 +10,6 @@ namespace engine {
 using detail::FromBt;
 using detail::ToBt;
 
-detail::BodyState* detail::StateOf(const Rigidbody* body) {
-    return body ? body->state_.get() : nullptr;
-}
-
 Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {

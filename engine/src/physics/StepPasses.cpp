@@ -1,5 +1,5 @@
-// Passes of a fixed step around Bullet's integration: damping before, the angular velocity
-// limit and the gathering of touching pairs after.
+// Passes of a fixed step around Bullet's integration: damping before; the sweep of fast bodies,
+// the angular velocity limit and the gathering of touching pairs after.
 #include <algorithm>
 #include <cmath>
 
@@ -38,14 +38,15 @@ void PhysicsWorld::Impl::CollectContacts() {
     }
 }
 
-void PhysicsWorld::Impl::ClampAngularVelocities() {
+void PhysicsWorld::Impl::FinishIntegration(float dt) {
     for (Rigidbody* rb : bodies) {
-        btRigidBody* body = detail::StateOf(rb)->body.get();
-        if (rb->isKinematic() || !body->isActive()) continue;
+        btRigidBody& body = *detail::StateOf(rb)->body;
+        if (rb->isKinematic() || !body.isActive()) continue;
+        SweepIfFast(rb, dt);
         const float limit = rb->maxAngularVelocity();
-        const btVector3 w = body->getAngularVelocity();
+        const btVector3 w = body.getAngularVelocity();
         const float sq = w.length2();
-        if (sq > limit * limit && sq > 0.0f) body->setAngularVelocity(w * (limit / std::sqrt(sq)));
+        if (sq > limit * limit && sq > 0.0f) body.setAngularVelocity(w * (limit / std::sqrt(sq)));
     }
 }
 

@@ -165,7 +165,7 @@ class World {
     void RemoveFromFrameLists(Behaviour* b);
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool activeOnly) const;
     static std::vector<Ref<Behaviour>> BehavioursOf(const std::vector<GameObject*>& objects);
-    void DestroyHierarchy(GameObject* go);
+    void DestroyHierarchies(const std::vector<GameObject*>& roots);
     void DestroyComponent(Component* c);
     void ReleaseObject(GameObject* go);
 

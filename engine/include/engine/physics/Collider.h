@@ -15,7 +15,7 @@ namespace detail {
 struct ColliderState;
 struct ShapeBuild;
 /// The physics module's record of a collider; null until it is first enabled.
-ColliderState* StateOf(const Collider* collider);
+inline ColliderState* StateOf(const Collider* collider);
 }  // namespace detail
 
 /// Base of every collider. A collider takes part while it is enabled on an active object. It
@@ -66,5 +66,9 @@ class Collider : public Behaviour {
     std::unique_ptr<detail::ColliderState> state_;
     PhysicsWorld* world_ = nullptr;
 };
+
+inline detail::ColliderState* detail::StateOf(const Collider* collider) {
+    return collider ? collider->state_.get() : nullptr;
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class ConfigurableJoint;
 namespace detail {
 struct JointState;
 /// The physics module's record of a joint; null until it is first enabled.
-JointState* StateOf(const ConfigurableJoint* joint);
+inline JointState* StateOf(const ConfigurableJoint* joint);
 }  // namespace detail
 
 enum class ConfigurableJointMotion { Locked = 0, Limited = 1, Free = 2 };
@@ -107,5 +107,9 @@ class ConfigurableJoint : public Behaviour {
     std::unique_ptr<detail::JointState> state_;
     PhysicsWorld* world_ = nullptr;
 };
+
+inline detail::JointState* detail::StateOf(const ConfigurableJoint* joint) {
+    return joint ? joint->state_.get() : nullptr;
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class Rigidbody;
 namespace detail {
 struct BodyState;
 /// The physics module's record of a body; null until it is first enabled.
-BodyState* StateOf(const Rigidbody* body);
+inline BodyState* StateOf(const Rigidbody* body);
 }  // namespace detail
 
 /// How AddForce-style calls read their argument.
@@ -168,5 +168,9 @@ class Rigidbody : public Behaviour {
     std::unique_ptr<detail::BodyState> state_;
     PhysicsWorld* world_ = nullptr;
 };
+
+inline detail::BodyState* detail::StateOf(const Rigidbody* body) {
+    return body ? body->state_.get() : nullptr;
+}
 
 }  // namespace engine

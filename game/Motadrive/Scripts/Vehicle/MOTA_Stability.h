@@ -12,9 +12,9 @@ class MOTA_Stability : public MOTA_Component {
     bool steeringHelper = true;
     bool tractionHelper = true;
     bool angularDragHelper = false;
-    float steerHelperStrength = 0.1f;
-    float tractionHelperStrength = 0.1f;
-    float angularDragHelperStrength = 0.1f;
+    float steerHelperStrength = 0.1f;        ///< [0, 1]
+    float tractionHelperStrength = 0.1f;     ///< [0, 1]
+    float angularDragHelperStrength = 0.1f;  ///< [0, 1]
 
     void Reload() override {}
 };

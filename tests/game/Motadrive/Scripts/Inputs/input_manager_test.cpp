@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlsTestSupport.h"
+#include "../ControlsTestSupport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/InputAction.h"

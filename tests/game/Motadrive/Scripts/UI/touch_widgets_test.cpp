@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlsTestSupport.h"
+#include "../ControlsTestSupport.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"

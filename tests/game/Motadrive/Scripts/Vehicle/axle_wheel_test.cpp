@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "VehicleTestSupport.h"
+#include "../VehicleTestSupport.h"
 
 #include "engine/core/Time.h"
 

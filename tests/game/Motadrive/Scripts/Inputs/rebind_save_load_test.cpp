@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ControlsTestSupport.h"
+#include "../ControlsTestSupport.h"
 #include "engine/core/World.h"
 #include "engine/data/Preferences.h"
 #include "engine/input/InputAction.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ControlsTestSupport.h"
+#include "../ControlsTestSupport.h"
 #include "engine/data/Resources.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionMap.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "VehicleTestSupport.h"
+#include "../VehicleTestSupport.h"
 
 #include "Motadrive/Scripts/Event/MOTA_Events.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Clutch.h"

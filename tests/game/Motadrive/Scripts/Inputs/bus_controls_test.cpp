@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ControlsTestSupport.h"
+#include "../ControlsTestSupport.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/Prefab.h"

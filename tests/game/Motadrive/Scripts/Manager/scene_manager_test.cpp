@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "VehicleTestSupport.h"
+#include "../VehicleTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Terrain.h"
 #include "engine/platform/Application.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ControlsTestSupport.h"
+#include "../ControlsTestSupport.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

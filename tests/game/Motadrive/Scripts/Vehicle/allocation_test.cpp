@@ -2,7 +2,7 @@
 
 #include "AllocationCounter.h"
 
-#include "VehicleTestSupport.h"
+#include "../VehicleTestSupport.h"
 #include "engine/data/Prefab.h"
 #include "prefabs/CityBus.h"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "VehicleTestSupport.h"
+#include "../VehicleTestSupport.h"
 #include "engine/data/Resources.h"
 
 #include "Motadrive/Scripts/Base/MOTA_GenericComponent.h"

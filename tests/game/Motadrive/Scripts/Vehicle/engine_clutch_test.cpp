@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "VehicleTestSupport.h"
+#include "../VehicleTestSupport.h"
 
 #include "Motadrive/Scripts/Vehicle/MOTA_Clutch.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Engine.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "VehicleTestSupport.h"
+#include "../VehicleTestSupport.h"
 #include "engine/data/Prefab.h"
 #include "engine/physics/Terrain.h"
 #include "engine/physics/TerrainCollider.h"

@@ -3,7 +3,13 @@
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Layers.h"
+#include "launcher/LauncherScene.h"
+#include "menus/MenusScene.h"
 #include "prefabs/CityBus.h"
+#include "prefabs/TrafficLightPost.h"
+#include "prefabs/TrafficSmallCar.h"
+#include "prefabs/TrafficVan.h"
+#include "traffic/TrafficLayers.h"
 
 namespace scenes {
 
@@ -21,9 +27,13 @@ void RegisterGameLayers() {
 
 void RegisterGameScenes() {
     RegisterGameLayers();
+    RegisterTrafficLayers();
     RegisterCityBusPrefab();
-    // The launcher is still empty: the game's scenes are built on top of the engine later.
-    engine::SceneManager::AddScene(0, "Launcher", [] {});
+    RegisterTrafficSmallCarPrefab();
+    RegisterTrafficVanPrefab();
+    RegisterTrafficLightPostPrefab();
+    engine::SceneManager::AddScene(0, "Launcher", BuildLauncherScene);
+    engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);
 }
 
 }  // namespace scenes

@@ -54,7 +54,10 @@ World* World::Current() {
     return g_current;
 }
 
-World::World(WorldOptions options) : options_(options), parts_(std::make_unique<Parts>(*this)) {
+World::World(WorldOptions options)
+    : options_(options),
+      mainThreadQueue_(std::make_shared<MainThreadQueue>()),
+      parts_(std::make_unique<Parts>(*this)) {
     previous_ = g_current;
     g_current = this;
     clock_.fixedDeltaTime = options.fixedDeltaTime;
@@ -94,7 +97,7 @@ void World::Frame(float realDelta) {
     RunStarts();
     RunFixedSteps();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();
-    MainThreadQueue::Default().Drain();
+    mainThreadQueue_->Drain();
     parts_->updates.Run(&Behaviour::Update);
     parts_->delayedCalls.Run(clock_.time);
     parts_->routines.Resume(WaitKind::NextFrame);
@@ -336,7 +339,7 @@ void World::RunDestroys() {
 
 void World::DestroyNow(Object* obj) {
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
-        DestroyHierarchy(go);
+        DestroyHierarchies({go});
     } else if (auto* t = dynamic_cast<Transform*>(obj)) {
         Debug::LogError("Destroying the transform component is not permitted (" +
                         t->gameObject()->name + ")");
@@ -362,43 +365,55 @@ void World::DestroyComponent(Component* c) {
     if (it != list.end()) list.erase(it);
 }
 
-void World::DestroyHierarchy(GameObject* root) {
-    if (root->destroyRequested_) return;
-    // Children first, each object's components in order.
-    std::vector<Ref<GameObject>> order;
+void World::DestroyHierarchies(const std::vector<GameObject*>& roots) {
+    // Children first, each object's components in order; execution order ranks above both.
+    std::vector<GameObject*> order;
+    std::vector<Ref<GameObject>> taken;
     auto collect = [&](auto&& self, GameObject* go) -> void {
         for (Transform* child : go->transform()->children()) self(self, child->gameObject());
-        order.emplace_back(go);
+        order.push_back(go);
     };
-    collect(collect, root);
-    for (auto& ref : order) ref->destroyRequested_ = true;
+    for (GameObject* root : roots) {
+        if (root->destroyRequested_) continue;
+        taken.emplace_back(root);
+        collect(collect, root);
+    }
+    if (taken.empty()) return;
+    for (GameObject* go : order) go->destroyRequested_ = true;
+    std::vector<Ref<GameObject>> objects(order.begin(), order.end());
+    auto behaviours = [&] {
+        std::vector<GameObject*> live;
+        for (auto& ref : objects)
+            if (ref) live.push_back(ref.get());
+        std::vector<Ref<Behaviour>> out = BehavioursOf(live);
+        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+            return a->executionOrder() < b->executionOrder();
+        });
+        return out;
+    };
 
-    for (auto& ref : order) {
-        if (!ref) continue;
-        for (auto& b : BehavioursOf({ref.get()})) {
-            if (!b) continue;
-            parts_->routines.StopAll(b.get());
-            parts_->delayedCalls.Cancel(b.get(), nullptr);
-            if (b) DisableBehaviour(b.get());
+    for (auto& b : behaviours()) {
+        if (!b) continue;
+        parts_->routines.StopAll(b.get());
+        parts_->delayedCalls.Cancel(b.get(), nullptr);
+        if (b) DisableBehaviour(b.get());
+    }
+    for (auto& b : behaviours()) {
+        if (b && b->awoken_) {
+            b->destroyRequested_ = true;
+            b->OnDestroy();
         }
     }
-    for (auto& ref : order) {
-        if (!ref) continue;
-        for (auto& b : BehavioursOf({ref.get()})) {
-            if (b && b->awoken_) {
-                b->destroyRequested_ = true;
-                b->OnDestroy();
-            }
+    for (auto& root : taken) {
+        if (!root) continue;
+        if (Transform* parent = root->transform()->parent()) {
+            parent->RemoveChild(root->transform());
+            root->transform()->parent_ = nullptr;
+        } else if (root->scene_) {
+            std::erase(root->scene_->roots_, root.get());
         }
     }
-    if (!root->alive()) return;
-    if (Transform* parent = root->transform()->parent()) {
-        parent->RemoveChild(root->transform());
-        root->transform()->parent_ = nullptr;
-    } else if (root->scene_) {
-        std::erase(root->scene_->roots_, root);
-    }
-    for (auto& ref : order) {
+    for (auto& ref : objects) {
         if (GameObject* go = ref.get()) ReleaseObject(go);
     }
 }
@@ -539,15 +554,16 @@ void World::UnloadScene(Scene* scene) {
     std::vector<GameObject*> objects;
     for (GameObject* root : scene->roots_) CollectSubtree(root, objects, false);
     std::vector<Ref<Behaviour>> all = BehavioursOf(objects);
+    SortByOrder(all);
     for (auto& b : all) {
         if (!b) continue;
         parts_->routines.StopAll(b.get());
         if (b) DisableBehaviour(b.get());
     }
-    auto roots = scene->roots_;
-    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
-    for (auto& r : refs)
-        if (r) DestroyHierarchy(r.get());
+    std::vector<GameObject*> roots;
+    for (GameObject* root : scene->roots_)
+        if (IsAlive(root)) roots.push_back(root);
+    DestroyHierarchies(roots);
 }
 
 }  // namespace engine

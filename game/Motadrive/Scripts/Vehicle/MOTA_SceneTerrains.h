@@ -17,8 +17,8 @@ struct MOTA_TerrainRecord {
     std::shared_ptr<engine::TerrainData> mTerrainData;
     /// The shared physics material of the terrain's collider.
     std::shared_ptr<engine::PhysicMaterial> terrainCollider;
-    int alphamapWidth = 0;
-    int alphamapHeight = 0;
+    int alphamapWidth = 0;           ///< texels
+    int alphamapHeight = 0;          ///< texels
     engine::SplatMap mSplatmapData;  ///< [y][x][layer] over the whole map
     float mNumTextures = 0.0f;       ///< texture layers
 };

@@ -1,5 +1,7 @@
 #include "prefabs/CityBus.h"
 
+#include "prefabs/CityBusLamps.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Prefab.h"
@@ -8,6 +10,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Primitives.h"
 
+#include "Motadrive/Scripts/Vehicle/MOTA_AeroDynamics.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axle.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axles.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
@@ -16,6 +19,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Engine.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
 
 using namespace engine;
@@ -87,8 +91,6 @@ GameObject* BuildCityBus() {
     body->SetMass(kMass);
     // Air resistance of a flat-fronted bus, about 3 kN at 90 km/h.
     body->SetDrag(0.01f);
-    // Engine, axles and batteries sit low, slightly behind the middle.
-    body->SetCenterOfMass({0.0f, 0.6f, kCenterOfMassZ});
     bus->AddComponent<MOTA_CarController>();
 
     GameObject* shell = Primitives::Create(PrimitiveType::Cube, "Body");
@@ -141,6 +143,17 @@ GameObject* BuildCityBus() {
     differential->connectedAxle = rear;
 
     Part("MOTA_Input", root)->AddComponent<MOTA_Input>();
+
+    GameObject* aero = Part("MOTA_AeroDynamics", root);
+    aero->AddComponent<MOTA_AeroDynamics>();
+    // Engine, axles and batteries sit low, slightly behind the middle.
+    Part("COM", aero->transform())->transform()->SetLocalPosition({0.0f, 0.6f, kCenterOfMassZ});
+
+    auto* stability = Part("MOTA_Stability", root)->AddComponent<MOTA_Stability>();
+    // A long wheelbase turns slowly: a gentle yaw helper keeps the bus from being spun.
+    stability->steerHelperStrength = 0.05f;
+
+    AddCityBusLamps(root);
     return bus;
 }
 

@@ -3,7 +3,7 @@
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Layers.h"
-#include "prefabs/CityBus.h"
+#include "gameplay/GameplayFixture.h"
 
 namespace scenes {
 
@@ -21,9 +21,11 @@ void RegisterGameLayers() {
 
 void RegisterGameScenes() {
     RegisterGameLayers();
-    RegisterCityBusPrefab();
+    RegisterGameplayPrefabs();
     // The launcher is still empty: the game's scenes are built on top of the engine later.
     engine::SceneManager::AddScene(0, "Launcher", [] {});
+    // The small bus route stands in for the authored gameplay scene until it exists.
+    engine::SceneManager::AddScene(2, "Gameplay", [] { BuildGameplayRoute(); });
 }
 
 }  // namespace scenes

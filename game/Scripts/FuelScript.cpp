@@ -1,6 +1,7 @@
 #include "Scripts/FuelScript.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 
 #include "AdsData/AdsManager.h"
 #include "Scripts/GameManager.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Minimap.h"
 

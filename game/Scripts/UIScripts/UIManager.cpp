@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/data/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NumberFormat.h"

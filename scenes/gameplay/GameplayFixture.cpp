@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Minimap.h"
 #include "prefabs/CityBus.h"
 #include "prefabs/CityBusRoute.h"
@@ -60,7 +61,10 @@ GameplayRoute BuildGameplayRoute(const GameplayRouteSpec& spec) {
     GameplayRoute route;
     if (spec.profile && !DataManager::Instance())
         GameObject::Create("DataManager")->AddComponent<DataManager>();
-    if (spec.hud) route.hud = BuildGameplayHud();
+    if (spec.hud) {
+        route.hud = BuildGameplayHud();
+        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    }
 
     GameObject* environment = GameObject::Create("Environment");
     BuildRoad(environment->transform());

@@ -91,8 +91,9 @@ BusController* AddBusRouteParts(GameObject* bus, int seats) {
         controller->PassengersOnSeat.emplace_back(seat);
     }
 
-    Camera* stopCamera = AddCamera("StopCamera", root, {kSideX + 8.0f, 3.0f, kDoorZ - 1.0f},
-                                   {12.0f, -90.0f, 0.0f}, 1.0f);
+    // Ahead of the door on the kerb side, looking back at it past the stop's shelter.
+    Camera* stopCamera = AddCamera("StopCamera", root, {kSideX + 8.0f, 3.0f, kDoorZ + 7.0f},
+                                   {12.0f, -130.0f, 0.0f}, 1.0f);
     stopCamera->gameObject()->SetActive(false);
     controller->cinematicCamera = stopCamera;
 

@@ -1,5 +1,7 @@
 #include "ui/UiBuild.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -61,7 +63,7 @@ Button* MakeButton(const std::string& name, Transform* parent, Place place, Colo
     Image* image = MakeImage(name, parent, place, color);
     auto* button = image->gameObject()->AddComponent<Button>();
     MakeText("Label", image->transform(), {{0.5f, 0.5f}, {}, place.size}, label,
-             place.size.y * 0.45f);
+             std::min(place.size.y * 0.45f, 28.0f));
     return button;
 }
 

@@ -18,7 +18,7 @@ class Minimap : public Behaviour {
     Ref<RectTransform> mapContent;
     /// Slid left as the heading turns clockwise, `compassPixelsPerDegree` per degree.
     Ref<RectTransform> compassStrip;
-    float pixelsPerMetre = 2.0f;
+    float pixelsPerMetre = 1.0f;
     float compassPixelsPerDegree = 2.0f;
 
     Transform* followTarget() const { return followTarget_.get(); }

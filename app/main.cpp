@@ -1,8 +1,10 @@
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "GameScenes.h"
 #include "engine/core/Debug.h"
@@ -45,12 +47,13 @@ struct Options {
     std::optional<engine::NetworkReachability> reachability;
 };
 
-std::optional<long> ParseNumber(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const std::string s(text);
-    const long value = std::strtol(s.c_str(), &end, 10);
-    if (*end != '\0' || value < 0) return std::nullopt;
+/// A whole number in [0, max]; digits only, so a sign, a space or an overflow is refused.
+std::optional<long> ParseNumber(std::string_view text, long max) {
+    long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end || value > max)
+        return std::nullopt;
     return value;
 }
 
@@ -67,11 +70,14 @@ bool Parse(int argc, char** argv, Options& out, bool& help) {
         } else if (arg == "--headless") {
             out.headless = true;
         } else if (arg == "--frames" || arg == "--seed") {
+            // The seed is the random generator's int state.
+            const long max = arg == "--frames" ? std::numeric_limits<long>::max()
+                                               : std::numeric_limits<int>::max();
             auto v = value();
-            auto n = v ? ParseNumber(*v) : std::nullopt;
+            auto n = v ? ParseNumber(*v, max) : std::nullopt;
             if (!n) {
-                std::fprintf(stderr, "busgame: %s needs a whole number\n",
-                             std::string(arg).c_str());
+                std::fprintf(stderr, "busgame: %s needs a whole number from 0 to %ld\n",
+                             std::string(arg).c_str(), max);
                 return false;
             }
             (arg == "--frames" ? out.frames : out.seed) = n;
@@ -128,14 +134,11 @@ int main(int argc, char** argv) {
     if (options.reachability) engine::Application::SetInternetReachability(*options.reachability);
 
     engine::World world;
-    if (!options.services.empty() && !engine::Services::LoadScriptFile(options.services)) {
-        std::fputs(kUsage, stderr);
+    // A file the player named that cannot be used ends the run; its loader wrote the one
+    // error line that says why.
+    if (!options.services.empty() && !engine::Services::LoadScriptFile(options.services)) return 2;
+    if (!options.inputScript.empty() && !engine::LoadInputScript(world, options.inputScript))
         return 2;
-    }
-    if (!options.inputScript.empty() && !engine::LoadInputScript(world, options.inputScript)) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
     scenes::RegisterGameScenes();
     engine::SceneManager::LoadScene(0);
 

@@ -4,6 +4,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Layers.h"
 #include "gameplay/GameplayFixture.h"
+#include "prefabs/CityBus.h"
+#include "prefabs/TrafficLightPost.h"
+#include "prefabs/TrafficSmallCar.h"
+#include "prefabs/TrafficVan.h"
+#include "traffic/TrafficLayers.h"
 
 namespace scenes {
 
@@ -21,6 +26,11 @@ void RegisterGameLayers() {
 
 void RegisterGameScenes() {
     RegisterGameLayers();
+    RegisterTrafficLayers();
+    RegisterCityBusPrefab();
+    RegisterTrafficSmallCarPrefab();
+    RegisterTrafficVanPrefab();
+    RegisterTrafficLightPostPrefab();
     RegisterGameplayPrefabs();
     // The launcher is still empty: the game's scenes are built on top of the engine later.
     engine::SceneManager::AddScene(0, "Launcher", [] {});

@@ -8,7 +8,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Minimap.h"
 
-#include "Motadrive/Scripts/Base/MOTA.h"
+#include "Motadrive/Scripts/Manager/MOTA.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Scripts/SelectedIndices.h"

@@ -107,7 +107,6 @@ GameplayRoute BuildGameplayRoute(const GameplayRouteSpec& spec) {
 }
 
 void RegisterGameplayPrefabs() {
-    RegisterCityBusPrefab();
     RegisterCityBusRoutePrefab();
     RegisterOfferPrefabs();
 }

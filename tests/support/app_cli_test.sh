@@ -18,17 +18,39 @@ expect() {
     fi
 }
 
+# The error output holds exactly one line that contains the text.
+expect_one_line() {
+    local count
+    count=$(wc -l <"$data/err")
+    if [ "$count" -ne 1 ] || ! grep -q -- "$1" "$data/err"; then
+        echo "FAIL: expected one error line about '$1', got:"
+        cat "$data/err"
+        failures=$((failures + 1))
+    fi
+}
+
 expect 2 --bogus
 expect 2 --frames
 expect 2 --frames -1
 expect 2 --frames three
+expect 2 --frames 99999999999999999999
+expect 2 --frames 5x
+expect 2 --seed 99999999999999999999
+expect 2 --seed 2147483648
 expect 2 --data-dir
 expect 2 --reachability
 expect 2 --reachability wifi
 expect 2 --services
 expect 2 --headless --frames 1 --data-dir "$data/prefs" --services "$data/missing.json"
+expect_one_line missing.json
 echo '{"interstitial": {' >"$data/bad.json"
 expect 2 --headless --frames 1 --data-dir "$data/prefs" --services "$data/bad.json"
+expect_one_line "service script"
+echo '[1, 2]' >"$data/list.json"
+expect 2 --headless --frames 1 --data-dir "$data/prefs" --services "$data/list.json"
+expect_one_line list.json
+expect 0 --headless --frames 1 --data-dir "$data/prefs" --resources "$data/no-such-folder"
+expect_one_line no-such-folder
 echo '{}' >"$data/services.json"
 expect 0 --headless --frames 3 --data-dir "$data/prefs" --services "$data/services.json"
 expect 2 --input-script
@@ -37,5 +59,6 @@ expect 0 --help
 grep -q -- "--reachability" "$data/out" || { echo "FAIL: --help shows no usage"; failures=$((failures + 1)); }
 expect 0 --headless --frames 3 --data-dir "$data/prefs"
 expect 0 --headless --frames 0 --data-dir "$data/prefs" --reachability none --seed 7
+expect 0 --headless --frames 0 --data-dir "$data/prefs" --seed 2147483647
 
 exit "$failures"

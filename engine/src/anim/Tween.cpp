@@ -157,7 +157,8 @@ void Tween::Finish() {
     completed_ = true;
     playing_ = false;
     Run(onComplete_);
-    if (autoKill_ && !killed_) Kill();
+    // A completion handler may have restarted or rewound it; then it lives on.
+    if (autoKill_ && !killed_ && completed_) Kill();
 }
 
 void Tween::Play() {

@@ -1,5 +1,9 @@
 #include "engine/core/Behaviour.h"
 
+#include <algorithm>
+
+#include "DelayedCalls.h"
+#include "RoutineScheduler.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 
@@ -16,28 +20,31 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    return World::Current()->StartRoutine(this, std::move(routine));
+    auto state = World::Current()->routines().Start(this, std::move(routine));
+    return state ? RoutineHandle(state) : RoutineHandle();
 }
 
 void Behaviour::StopRoutine(const RoutineHandle& handle) {
-    World::Current()->StopRoutine(handle);
+    World::Current()->routines().Stop(handle);
 }
 
 void Behaviour::StopAllRoutines() {
-    World::Current()->StopRoutines(this);
+    World::Current()->routines().StopAll(this);
 }
 
 void Behaviour::ScheduleInvoke(detail::MethodKey key, std::function<void()> call, float delay,
                                float repeatRate) {
-    World::Current()->ScheduleInvoke(this, key, std::move(call), delay, repeatRate);
+    World* world = World::Current();
+    const double due = world->clock().time + std::max(0.0f, delay);
+    world->delayedCalls().Schedule(this, key, std::move(call), due, repeatRate);
 }
 
 void Behaviour::CancelInvokeKey(const detail::MethodKey& key, bool matchKey) {
-    World::Current()->CancelInvoke(this, matchKey ? &key : nullptr);
+    World::Current()->delayedCalls().Cancel(this, matchKey ? &key : nullptr);
 }
 
 bool Behaviour::IsInvokingKey(const detail::MethodKey& key, bool matchKey) const {
-    return World::Current()->IsInvoking(this, matchKey ? &key : nullptr);
+    return World::Current()->delayedCalls().IsScheduled(this, matchKey ? &key : nullptr);
 }
 
 }  // namespace engine

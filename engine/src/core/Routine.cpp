@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "RoutineScheduler.h"
 #include "RoutineState.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
@@ -40,7 +41,7 @@ void Routine::promise_type::unhandled_exception() noexcept {
 Routine::ChildAwaiter Routine::promise_type::await_transform(Routine&& child) {
     World* world = World::Current();
     if (!world || !IsAlive(owner)) return ChildAwaiter{nullptr};
-    return ChildAwaiter{world->StartChild(owner, std::move(child))};
+    return ChildAwaiter{world->routines().Start(owner, std::move(child))};
 }
 
 Routine::ChildAwaiter Routine::promise_type::await_transform(const RoutineHandle& started) {

@@ -54,10 +54,10 @@ Scene* SceneManager::persistentScene() {
 }
 
 Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() {
-    return Require().sceneLoaded;
+    return Require().sceneLoaded_;
 }
 Event<Scene*, Scene*>& SceneManager::activeSceneChanged() {
-    return Require().activeSceneChanged;
+    return Require().activeSceneChanged_;
 }
 
 }  // namespace engine

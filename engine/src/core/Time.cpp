@@ -4,57 +4,57 @@
 
 namespace engine {
 
-namespace {
-World::Clock& ClockOf() {
-    static World::Clock fallback;
-    World* w = World::Current();
-    return w ? w->clock() : fallback;
-}
-}  // namespace
+struct Time::ClockAccess {
+    static World::Clock& Of() {
+        static World::Clock fallback;
+        World* w = World::Current();
+        return w ? w->mutableClock() : fallback;
+    }
+};
 
 float Time::deltaTime() {
-    return ClockOf().deltaTime;
+    return ClockAccess::Of().deltaTime;
 }
 float Time::unscaledDeltaTime() {
-    return ClockOf().unscaledDeltaTime;
+    return ClockAccess::Of().unscaledDeltaTime;
 }
 float Time::fixedDeltaTime() {
-    return ClockOf().fixedDeltaTime;
+    return ClockAccess::Of().fixedDeltaTime;
 }
 void Time::SetFixedDeltaTime(float seconds) {
-    if (seconds > 0.0f) ClockOf().fixedDeltaTime = seconds;
+    if (seconds > 0.0f) ClockAccess::Of().fixedDeltaTime = seconds;
 }
 float Time::time() {
-    const auto& c = ClockOf();
+    const auto& c = ClockAccess::Of();
     return static_cast<float>(c.inFixedStep ? c.fixedTime : c.time);
 }
 float Time::unscaledTime() {
-    return static_cast<float>(ClockOf().unscaledTime);
+    return static_cast<float>(ClockAccess::Of().unscaledTime);
 }
 float Time::fixedTime() {
-    return static_cast<float>(ClockOf().fixedTime);
+    return static_cast<float>(ClockAccess::Of().fixedTime);
 }
 float Time::realtimeSinceStartup() {
     World* w = World::Current();
     return w ? static_cast<float>(w->realtime()) : 0.0f;
 }
 int Time::frameCount() {
-    return ClockOf().frameCount;
+    return ClockAccess::Of().frameCount;
 }
 float Time::timeScale() {
-    return ClockOf().timeScale;
+    return ClockAccess::Of().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    ClockOf().timeScale = scale < 0.0f ? 0.0f : scale;
+    ClockAccess::Of().timeScale = scale < 0.0f ? 0.0f : scale;
 }
 float Time::maximumDeltaTime() {
-    return ClockOf().maximumDeltaTime;
+    return ClockAccess::Of().maximumDeltaTime;
 }
 void Time::SetMaximumDeltaTime(float seconds) {
-    if (seconds > 0.0f) ClockOf().maximumDeltaTime = seconds;
+    if (seconds > 0.0f) ClockAccess::Of().maximumDeltaTime = seconds;
 }
 bool Time::inFixedTimeStep() {
-    return ClockOf().inFixedStep;
+    return ClockAccess::Of().inFixedStep;
 }
 
 }  // namespace engine

@@ -2,32 +2,46 @@
 
 #include <algorithm>
 
-#include "RoutineState.h"
+#include "DelayedCalls.h"
+#include "HookList.h"
+#include "RoutineScheduler.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
 
 namespace engine {
 
-using detail::RoutineState;
+using detail::RunsBefore;
 using detail::WaitKind;
 
 namespace {
 World* g_current = nullptr;
 
-bool OrderLess(const Behaviour* a, const Behaviour* b) {
-    if (a->executionOrder() != b->executionOrder())
-        return a->executionOrder() < b->executionOrder();
-    return a->creationSequence() < b->creationSequence();
-}
-
 /// Sorts live entries by execution order; entries destroyed meanwhile are dropped first.
-template <class List>
-void SortByOrder(List& list) {
+void SortByOrder(std::vector<Ref<Behaviour>>& list) {
     std::erase_if(list, [](const auto& ref) { return !ref; });
     std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return OrderLess(a.get(), b.get()); });
+                     [](const auto& a, const auto& b) { return RunsBefore(a.get(), b.get()); });
 }
 }  // namespace
+
+struct World::Parts {
+    explicit Parts(const World& world) : routines(world) {}
+    detail::HookList fixedUpdates, updates, lateUpdates;
+    detail::RoutineScheduler routines;
+    detail::DelayedCalls delayedCalls;
+};
+
+namespace detail {
+void VisitComponents(bool includeInactive, bool (*visit)(Component*, void*), void* context) {
+    World* world = World::Current();
+    if (!world) return;
+    world->ForEachObject(includeInactive, [&](GameObject* go) {
+        for (const auto& c : go->components())
+            if (!visit(c.get(), context)) return false;
+        return true;
+    });
+}
+}  // namespace detail
 
 BuildScope::BuildScope() {
     if (World* w = World::Current()) w->BeginBuild();
@@ -40,7 +54,7 @@ World* World::Current() {
     return g_current;
 }
 
-World::World(WorldOptions options) : options_(options) {
+World::World(WorldOptions options) : options_(options), parts_(std::make_unique<Parts>(*this)) {
     previous_ = g_current;
     g_current = this;
     clock_.fixedDeltaTime = options.fixedDeltaTime;
@@ -53,13 +67,8 @@ World::World(WorldOptions options) : options_(options) {
 World::~World() {
     World* saved = g_current;
     g_current = this;
-    for (auto& r : routines_) {
-        if (r->handle) r->handle.destroy();
-        r->handle = {};
-        r->done = true;
-    }
-    routines_.clear();
-    invocations_.clear();
+    parts_->routines.Clear();
+    parts_->delayedCalls.Clear();
     for (auto& scene : scenes_) UnloadScene(scene.get());
     UnloadScene(persistent_.get());
     objects_.clear();
@@ -86,13 +95,13 @@ void World::Frame(float realDelta) {
     RunFixedSteps();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();
     MainThreadQueue::Default().Drain();
-    RunHook(updates_, &Behaviour::Update);
-    RunInvokes();
-    ResumeRoutines(WaitKind::NextFrame);
+    parts_->updates.Run(&Behaviour::Update);
+    parts_->delayedCalls.Run(clock_.time);
+    parts_->routines.Resume(WaitKind::NextFrame);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate();
-    RunHook(lateUpdates_, &Behaviour::LateUpdate);
+    parts_->lateUpdates.Run(&Behaviour::LateUpdate);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
-    ResumeRoutines(WaitKind::EndOfFrame);
+    parts_->routines.Resume(WaitKind::EndOfFrame);
     RunDestroys();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
     g_current = saved;
@@ -135,76 +144,28 @@ void World::RunFixedSteps() {
         ++clock_.fixedStepCount;
         clock_.inFixedStep = true;
         clock_.deltaTime = step;
-        RunHook(fixedUpdates_, &Behaviour::FixedUpdate);
-        ResumeRoutines(WaitKind::FixedUpdate);
+        parts_->fixedUpdates.Run(&Behaviour::FixedUpdate);
+        parts_->routines.Resume(WaitKind::FixedUpdate);
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(step);
         clock_.inFixedStep = false;
         clock_.deltaTime = frameDelta;
     }
 }
 
-void World::RunHook(HookList& list, void (Behaviour::*hook)()) {
-    list.walking = true;
-    for (size_t i = 0; i < list.items.size(); ++i) {
-        if (Behaviour* b = list.items[i]) (b->*hook)();
-    }
-    list.walking = false;
-    if (list.holes) {
-        std::erase(list.items, nullptr);
-        list.holes = false;
-    }
-    if (!list.pending.empty()) {
-        auto pending = std::move(list.pending);
-        list.pending.clear();
-        for (Behaviour* b : pending) InsertSorted(list, b);
-    }
-}
-
-void World::InsertSorted(HookList& list, Behaviour* b) {
-    if (list.walking) {
-        list.pending.push_back(b);
-        return;
-    }
-    auto it =
-        std::upper_bound(list.items.begin(), list.items.end(), b,
-                         [](const Behaviour* x, const Behaviour* y) { return OrderLess(x, y); });
-    list.items.insert(it, b);
-}
-
-void World::RemoveFrom(HookList& list, Behaviour* b) {
-    if (auto it = std::find(list.pending.begin(), list.pending.end(), b);
-        it != list.pending.end()) {
-        list.pending.erase(it);
-        return;
-    }
-    auto it = std::lower_bound(
-        list.items.begin(), list.items.end(), b,
-        [](const Behaviour* x, const Behaviour* y) { return x && OrderLess(x, y); });
-    // Holes left by a walk break the ordering; fall back to a scan then.
-    if (it == list.items.end() || *it != b) it = std::find(list.items.begin(), list.items.end(), b);
-    if (it == list.items.end()) return;
-    if (list.walking) {
-        *it = nullptr;
-        list.holes = true;
-    } else {
-        list.items.erase(it);
-    }
-}
-
 void World::AddToFrameLists(Behaviour* b) {
     if (b->inFrameLists_) return;
     b->inFrameLists_ = true;
-    if (b->hookMask_ & detail::kFixedUpdate) InsertSorted(fixedUpdates_, b);
-    if (b->hookMask_ & detail::kUpdate) InsertSorted(updates_, b);
-    if (b->hookMask_ & detail::kLateUpdate) InsertSorted(lateUpdates_, b);
+    if (b->hookMask_ & detail::kFixedUpdate) parts_->fixedUpdates.Insert(b);
+    if (b->hookMask_ & detail::kUpdate) parts_->updates.Insert(b);
+    if (b->hookMask_ & detail::kLateUpdate) parts_->lateUpdates.Insert(b);
 }
 
 void World::RemoveFromFrameLists(Behaviour* b) {
     if (!b->inFrameLists_) return;
     b->inFrameLists_ = false;
-    if (b->hookMask_ & detail::kFixedUpdate) RemoveFrom(fixedUpdates_, b);
-    if (b->hookMask_ & detail::kUpdate) RemoveFrom(updates_, b);
-    if (b->hookMask_ & detail::kLateUpdate) RemoveFrom(lateUpdates_, b);
+    if (b->hookMask_ & detail::kFixedUpdate) parts_->fixedUpdates.Remove(b);
+    if (b->hookMask_ & detail::kUpdate) parts_->updates.Remove(b);
+    if (b->hookMask_ & detail::kLateUpdate) parts_->lateUpdates.Remove(b);
 }
 
 // ---------------------------------------------------------------- objects and lifecycle
@@ -342,7 +303,7 @@ void World::OnActiveChanged(GameObject* go, bool nowActive) {
     SortByOrder(work);
     for (auto& ref : work) {
         if (Behaviour* b = ref.get()) {
-            StopRoutines(b);
+            parts_->routines.StopAll(b);
             DisableBehaviour(b);
         }
     }
@@ -375,7 +336,7 @@ void World::RunDestroys() {
 
 void World::DestroyNow(Object* obj) {
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
-        DestroyHierarchy(go);
+        DestroyHierarchies({go});
     } else if (auto* t = dynamic_cast<Transform*>(obj)) {
         Debug::LogError("Destroying the transform component is not permitted (" +
                         t->gameObject()->name + ")");
@@ -390,8 +351,8 @@ void World::DestroyComponent(Component* c) {
     c->destroyRequested_ = true;
     Ref<Component> ref(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        StopRoutines(b);
-        CancelInvoke(b, nullptr);
+        parts_->routines.StopAll(b);
+        parts_->delayedCalls.Cancel(b, nullptr);
         DisableBehaviour(b);
         if (IsAlive(b) && b->awoken_) b->OnDestroy();
     }
@@ -401,43 +362,55 @@ void World::DestroyComponent(Component* c) {
     if (it != list.end()) list.erase(it);
 }
 
-void World::DestroyHierarchy(GameObject* root) {
-    if (root->destroyRequested_) return;
-    // Children first, each object's components in order.
-    std::vector<Ref<GameObject>> order;
+void World::DestroyHierarchies(const std::vector<GameObject*>& roots) {
+    // Children first, each object's components in order; execution order ranks above both.
+    std::vector<GameObject*> order;
+    std::vector<Ref<GameObject>> taken;
     auto collect = [&](auto&& self, GameObject* go) -> void {
         for (Transform* child : go->transform()->children()) self(self, child->gameObject());
-        order.emplace_back(go);
+        order.push_back(go);
     };
-    collect(collect, root);
-    for (auto& ref : order) ref->destroyRequested_ = true;
+    for (GameObject* root : roots) {
+        if (root->destroyRequested_) continue;
+        taken.emplace_back(root);
+        collect(collect, root);
+    }
+    if (taken.empty()) return;
+    for (GameObject* go : order) go->destroyRequested_ = true;
+    std::vector<Ref<GameObject>> objects(order.begin(), order.end());
+    auto behaviours = [&] {
+        std::vector<GameObject*> live;
+        for (auto& ref : objects)
+            if (ref) live.push_back(ref.get());
+        std::vector<Ref<Behaviour>> out = BehavioursOf(live);
+        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+            return a->executionOrder() < b->executionOrder();
+        });
+        return out;
+    };
 
-    for (auto& ref : order) {
-        if (!ref) continue;
-        for (auto& b : BehavioursOf({ref.get()})) {
-            if (!b) continue;
-            StopRoutines(b.get());
-            CancelInvoke(b.get(), nullptr);
-            if (b) DisableBehaviour(b.get());
+    for (auto& b : behaviours()) {
+        if (!b) continue;
+        parts_->routines.StopAll(b.get());
+        parts_->delayedCalls.Cancel(b.get(), nullptr);
+        if (b) DisableBehaviour(b.get());
+    }
+    for (auto& b : behaviours()) {
+        if (b && b->awoken_) {
+            b->destroyRequested_ = true;
+            b->OnDestroy();
         }
     }
-    for (auto& ref : order) {
-        if (!ref) continue;
-        for (auto& b : BehavioursOf({ref.get()})) {
-            if (b && b->awoken_) {
-                b->destroyRequested_ = true;
-                b->OnDestroy();
-            }
+    for (auto& root : taken) {
+        if (!root) continue;
+        if (Transform* parent = root->transform()->parent()) {
+            parent->RemoveChild(root->transform());
+            root->transform()->parent_ = nullptr;
+        } else if (root->scene_) {
+            std::erase(root->scene_->roots_, root.get());
         }
     }
-    if (!root->alive()) return;
-    if (Transform* parent = root->transform()->parent()) {
-        parent->RemoveChild(root->transform());
-        root->transform()->parent_ = nullptr;
-    } else if (root->scene_) {
-        std::erase(root->scene_->roots_, root);
-    }
-    for (auto& ref : order) {
+    for (auto& ref : objects) {
         if (GameObject* go = ref.get()) ReleaseObject(go);
     }
 }
@@ -500,134 +473,14 @@ void World::SendApplicationQuit() {
     SendToAwokenBehaviours([](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
-// ---------------------------------------------------------------- routines
+// ---------------------------------------------------------------- routines and delayed calls
 
-RoutineHandle World::StartRoutine(Behaviour* owner, Routine routine) {
-    auto state = StartChild(owner, std::move(routine));
-    return state ? RoutineHandle(state) : RoutineHandle();
+detail::RoutineScheduler& World::routines() {
+    return parts_->routines;
 }
 
-std::shared_ptr<RoutineState> World::StartChild(Behaviour* owner, Routine routine) {
-    if (!IsAlive(owner)) return nullptr;
-    if (!owner->gameObject()->activeInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" +
-                        owner->gameObject()->name + "' is inactive!");
-        return nullptr;
-    }
-    Routine::Handle h = routine.Release();
-    if (!h) return nullptr;
-    auto state = std::make_shared<RoutineState>();
-    state->handle = h;
-    state->owner = owner;
-    h.promise().owner = owner;
-    routines_.push_back(state);
-    state->running = true;
-    h.resume();
-    state->running = false;
-    if (h.done() || state->stopped) {
-        h.destroy();
-        state->handle = {};
-        state->done = true;
-    }
-    return state;
-}
-
-void World::StopRoutine(const RoutineHandle& handle) {
-    if (auto& s = handle.state(); s && !s->done) s->stopped = true;
-}
-
-void World::StopRoutines(Behaviour* owner) {
-    for (auto& s : routines_)
-        if (!s->done && s->owner.get() == owner) s->stopped = true;
-}
-
-bool World::ResumeIfReady(RoutineState& s, WaitKind phase) {
-    auto& w = s.handle.promise().wait;
-    const bool laterFrame = clock_.frameCount > w.frame;
-    switch (w.kind) {
-        case WaitKind::None:
-        case WaitKind::NextFrame:
-            return phase == WaitKind::NextFrame && laterFrame;
-        case WaitKind::Seconds:
-            return phase == WaitKind::NextFrame && laterFrame && clock_.time + 1e-9 >= w.deadline;
-        case WaitKind::Realtime:
-            return phase == WaitKind::NextFrame && laterFrame && realtime_ + 1e-9 >= w.deadline;
-        case WaitKind::FixedUpdate:
-            return phase == WaitKind::FixedUpdate && clock_.fixedStepCount > w.frame;
-        case WaitKind::EndOfFrame:
-            return phase == WaitKind::EndOfFrame;
-        case WaitKind::Until:
-            return phase == WaitKind::NextFrame && laterFrame && w.predicate && w.predicate();
-        case WaitKind::While:
-            return phase == WaitKind::NextFrame && laterFrame && !(w.predicate && w.predicate());
-        case WaitKind::Child:
-            return !w.child || w.child->done;
-    }
-    return false;
-}
-
-void World::ResumeRoutines(WaitKind phase) {
-    if (routines_.empty()) return;
-    bool finishedAny = false;
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        std::shared_ptr<RoutineState> s = routines_[i];
-        if (s->done) {
-            finishedAny = true;
-            continue;
-        }
-        if (!s->stopped && !s->owner) s->stopped = true;
-        if (!s->stopped && ResumeIfReady(*s, phase)) {
-            s->running = true;
-            s->handle.resume();
-            s->running = false;
-        }
-        if (s->stopped || s->handle.done()) {
-            s->handle.destroy();
-            s->handle = {};
-            s->done = true;
-            finishedAny = true;
-        }
-    }
-    if (finishedAny) std::erase_if(routines_, [](const auto& s) { return s->done; });
-}
-
-// ---------------------------------------------------------------- delayed calls
-
-void World::ScheduleInvoke(Behaviour* owner, detail::MethodKey key, std::function<void()> call,
-                           float delay, float repeatRate) {
-    invocations_.push_back({Ref<Behaviour>(owner), key, std::move(call),
-                            clock_.time + std::max(0.0f, delay), repeatRate});
-}
-
-void World::CancelInvoke(const Behaviour* owner, const detail::MethodKey* key) {
-    for (auto& inv : invocations_)
-        if (inv.owner.get() == owner && (!key || inv.key == *key)) inv.cancelled = true;
-}
-
-bool World::IsInvoking(const Behaviour* owner, const detail::MethodKey* key) const {
-    return std::any_of(invocations_.begin(), invocations_.end(), [&](const Invocation& inv) {
-        return !inv.cancelled && inv.owner.get() == owner && (!key || inv.key == *key);
-    });
-}
-
-void World::RunInvokes() {
-    const size_t count = invocations_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (invocations_[i].cancelled || !invocations_[i].owner) {
-            invocations_[i].cancelled = true;
-            continue;
-        }
-        if (invocations_[i].due > clock_.time + 1e-9) continue;
-        // Calls may schedule more (and so move the vector); work on a moved-out copy.
-        std::function<void()> call = invocations_[i].call;
-        if (invocations_[i].repeatRate > 0.0f) {
-            invocations_[i].due += invocations_[i].repeatRate;
-        } else {
-            invocations_[i].cancelled = true;
-        }
-        call();
-    }
-    std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled || !inv.owner; });
+detail::DelayedCalls& World::delayedCalls() {
+    return parts_->delayedCalls;
 }
 
 // ---------------------------------------------------------------- scenes
@@ -683,8 +536,8 @@ void World::LoadPendingScene() {
     if (entry.build) entry.build();
     buildingScene_ = nullptr;
     EndBuild();
-    activeSceneChanged.Invoke(nullptr, scene);
-    sceneLoaded.Invoke(scene, LoadSceneMode::Single);
+    activeSceneChanged_.Invoke(nullptr, scene);
+    sceneLoaded_.Invoke(scene, LoadSceneMode::Single);
     for (auto& op : ops) {
         op->progress_ = 1.0f;
         op->done_ = true;
@@ -698,15 +551,16 @@ void World::UnloadScene(Scene* scene) {
     std::vector<GameObject*> objects;
     for (GameObject* root : scene->roots_) CollectSubtree(root, objects, false);
     std::vector<Ref<Behaviour>> all = BehavioursOf(objects);
+    SortByOrder(all);
     for (auto& b : all) {
         if (!b) continue;
-        StopRoutines(b.get());
+        parts_->routines.StopAll(b.get());
         if (b) DisableBehaviour(b.get());
     }
-    auto roots = scene->roots_;
-    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
-    for (auto& r : refs)
-        if (r) DestroyHierarchy(r.get());
+    std::vector<GameObject*> roots;
+    for (GameObject* root : scene->roots_)
+        if (IsAlive(root)) roots.push_back(root);
+    DestroyHierarchies(roots);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/data/Resources.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -55,6 +56,10 @@ void Resources::SetEmbedded(const EmbeddedFile* files, size_t count) {
 }
 
 void Resources::SetDirectory(std::string directory) {
+    std::error_code error;
+    if (!directory.empty() && !std::filesystem::is_directory(directory, error))
+        Debug::LogError("Resources: the folder \"" + directory +
+                        "\" does not exist; the built-in assets are used");
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.directory = std::move(directory);

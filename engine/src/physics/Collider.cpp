@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"

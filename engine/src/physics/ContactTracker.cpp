@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,13 +12,13 @@ namespace engine::detail {
 namespace {
 
 Rigidbody* SimulatedBodyOf(const Collider* c) {
-    const ColliderState* s = c->state();
+    const ColliderState* s = detail::StateOf(c);
     return s && s->registered ? s->body : nullptr;
 }
 
 Vector3 PreStepVelocity(const Collider* c) {
     Rigidbody* rb = SimulatedBodyOf(c);
-    return rb && rb->state() ? rb->state()->preStepVelocity : Vector3::zero();
+    return rb && detail::StateOf(rb) ? detail::StateOf(rb)->preStepVelocity : Vector3::zero();
 }
 
 template <class Fn>

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 #include "engine/physics/ConfigurableJoint.h"
 
 namespace engine::detail {
@@ -36,6 +36,7 @@ struct JointState {
     bool registered = false;
     bool broken = false;
     bool reportedNoBody = false;
+    bool reportedNonFinite = false;
     Vector3 force, torque;  ///< N and N·m about the anchor, last step
 
     bool Uses(const Rigidbody* rb) const { return constraint && (own == rb || connected == rb); }

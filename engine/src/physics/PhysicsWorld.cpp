@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SystemCache.h"
 #include "engine/core/World.h"
@@ -8,37 +8,6 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
-
-PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
-    configuration = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
-    broadphase = std::make_unique<btDbvtBroadphase>();
-    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                         solver.get(), configuration.get());
-    filter = MakeOverlapFilter(*this);
-    dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
-    dispatcher->setNearCallback(PhysicsNearCallback());
-    // Static colliders do not move by themselves; the ones that are moved get their box
-    // refreshed when their transform is pushed.
-    dynamics->setForceUpdateAllAabbs(false);
-    dynamics->setGravity(btVector3(0, 0, 0));
-    for (auto& row : layerMatrix) row = ~0u;
-}
-
-PhysicsWorld::Impl::~Impl() {
-    contacts.Clear();
-    // Components normally leave before the system goes; whatever is left is taken out of
-    // Bullet before its world is destroyed.
-    while (!joints.empty()) RemoveJoint(joints.back());
-    while (!colliders.empty()) {
-        Collider* c = colliders.back();
-        Detach(c);
-        c->state()->registered = false;
-        colliders.pop_back();
-    }
-    while (!bodies.empty()) RemoveBody(bodies.back());
-}
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>(*this)) {}
 
@@ -131,14 +100,14 @@ void PhysicsWorld::FixedStep(float dt) {
     // Joints are built after the transforms are pushed, from the poses the bodies have now.
     w.UpdateJoints();
     for (Rigidbody* rb : w.bodies) {
-        detail::BodyState& st = *rb->state();
+        detail::BodyState& st = *detail::StateOf(rb);
         w.ApplyDamping(rb, dt);
         st.preStepVelocity = detail::FromBt(st.body->getLinearVelocity());
         st.previousPose = st.body->getWorldTransform() * st.comFrame.inverse();
     }
     w.StepWheels(dt);
     w.dynamics->stepSimulation(dt, 0, dt);
-    w.ClampAngularVelocities();
+    w.FinishIntegration(dt);
     w.WriteBackPoses();
     w.CheckJointBreaks();
     w.CollectContacts();
@@ -149,58 +118,6 @@ void PhysicsWorld::Input() {
     const double step = world_.clock().fixedDeltaTime;
     if (step <= 0.0) return;
     impl_->Interpolate(static_cast<float>(world_.clock().fixedAccumulator / step));
-}
-
-void PhysicsWorld::Impl::CollectContacts() {
-    contacts.Begin();
-    const int manifolds = dispatcher->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
-        const int n = m->getNumContacts();
-        if (n == 0) continue;
-        const btCollisionObject* o0 = m->getBody0();
-        const btCollisionObject* o1 = m->getBody1();
-        for (int j = 0; j < n; ++j) {
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            Collider* c0 = ColliderOf(o0, pt.m_index0);
-            Collider* c1 = ColliderOf(o1, pt.m_index1);
-            if (!c0 || !c1) continue;
-            const bool trigger = c0->state()->triggerObject || c1->state()->triggerObject;
-            const float distance = pt.getDistance();
-            if (trigger ? distance > 0.0f : distance > kTouchDistance) continue;
-            const btVector3 impulse = pt.m_normalWorldOnB * pt.m_appliedImpulse +
-                                      pt.m_lateralFrictionDir1 * pt.m_appliedImpulseLateral1 +
-                                      pt.m_lateralFrictionDir2 * pt.m_appliedImpulseLateral2;
-            const btVector3 point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
-            contacts.AddContact(c0, c1, trigger, detail::FromBt(point),
-                                detail::FromBt(pt.m_normalWorldOnB), distance,
-                                detail::FromBt(impulse));
-        }
-    }
-}
-
-void PhysicsWorld::Impl::ClampAngularVelocities() {
-    for (Rigidbody* rb : bodies) {
-        btRigidBody* body = rb->state()->body.get();
-        if (rb->isKinematic() || !body->isActive()) continue;
-        const float limit = rb->maxAngularVelocity();
-        const btVector3 w = body->getAngularVelocity();
-        const float sq = w.length2();
-        if (sq > limit * limit && sq > 0.0f) body->setAngularVelocity(w * (limit / std::sqrt(sq)));
-    }
-}
-
-void PhysicsWorld::Impl::ApplyDamping(Rigidbody* rb, float dt) {
-    detail::BodyState& st = *rb->state();
-    if (st.dampingDt == dt) return;
-    st.dampingDt = dt;
-    // Bullet scales velocity by (1 - d)^dt; we want 1 / (1 + drag·dt) per step.
-    auto convert = [dt](float drag) {
-        if (!(drag > 0.0f)) return 0.0f;
-        const float keep = std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
-        return std::clamp(1.0f - keep, 0.0f, 1.0f);
-    };
-    st.body->setDamping(convert(rb->drag()), convert(rb->angularDrag()));
 }
 
 }  // namespace engine

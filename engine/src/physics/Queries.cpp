@@ -21,8 +21,8 @@ using detail::ToBt;
 namespace detail {
 
 bool QueryFilter::Accept(const Collider* c) const {
-    if (!c || !c->state()) return false;
-    const ColliderState& st = *c->state();
+    if (!c || !detail::StateOf(c)) return false;
+    const ColliderState& st = *detail::StateOf(c);
     if (st.triggerObject && !hitTriggers) return false;
     const int layer = c->gameObject()->layer();
     if (((mask >> layer) & 1u) == 0) return false;
@@ -352,7 +352,7 @@ void FillHit(RaycastHit& hit, const RayResult& r, float length) {
     hit.normal = FromBt(r.normal.normalized());
     hit.distance = r.fraction * length;
     hit.collider = r.collider;
-    Rigidbody* rb = r.collider->state()->body;
+    Rigidbody* rb = detail::StateOf(r.collider)->body;
     hit.rigidbody = rb;
     hit.transform = rb ? rb->transform() : r.collider->transform();
 }
@@ -436,7 +436,7 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
         hit->normal = FromBt(cb.normal.normalized());
         hit->distance = cb.m_closestHitFraction * length;
         hit->collider = cb.collider;
-        Rigidbody* rb = cb.collider->state()->body;
+        Rigidbody* rb = detail::StateOf(cb.collider)->body;
         hit->rigidbody = rb;
         hit->transform = rb ? rb->transform() : cb.collider->transform();
     }

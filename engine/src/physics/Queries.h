@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 
 namespace engine::detail {
 

@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

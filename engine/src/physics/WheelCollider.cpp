@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -54,6 +54,13 @@ float WheelFrictionCurve::Slope(float slip) const {
         d = 0.0f;
     }
     return d * stiffness;
+}
+
+Bounds WheelCollider::LocalBounds() const {
+    const float d = std::abs(radius) * 2.0f;
+    Vector3 c = center;
+    c.y -= suspensionDistance - compression_;
+    return Bounds(c, Vector3(d, d, d));
 }
 
 float WheelCollider::rpm() const {

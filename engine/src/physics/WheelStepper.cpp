@@ -1,16 +1,11 @@
-// The wheel model: suspension cast, spring and damper, tyre friction from the slip curves and
-// wheel spin, stepped before Bullet integrates the body.
-//
-// The tyre is solved per sub-step as a small implicit system: the slip velocity u of the contact
-// patch changes by du/dt = a − c·F, with F the curve force at u, a what the motor, brake and the
-// body's other forces do to u and c the inverse of the masses involved. F is linearised around
-// the current slip, and never allowed to carry u past zero within a step; so a braked vehicle
-// holds still on a slope and a heavy vehicle does not chatter at low speed.
+// The wheel phase of a step: for each body on wheels, before Bullet integrates it, the wheels
+// cast for the ground, the suspension carries the body and the tyres push it and spin.
 #include <algorithm>
 #include <cmath>
 
-#include "PhysicsImpl.h"
+#include "PhysicsWorldImpl.h"
 #include "Queries.h"
+#include "TyreModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -20,8 +15,6 @@
 namespace engine::detail {
 
 namespace {
-
-constexpr float kMinSlipSpeed = 0.01f;  ///< m/s, slip denominators never fall below it
 
 struct WheelContact {
     bool valid = false;  ///< inputs usable this step
@@ -34,12 +27,8 @@ struct WheelContact {
     float penetration = 0.0f;  ///< m the wheel sits below its full compression
     Collider* ground = nullptr;
     Rigidbody* groundBody = nullptr;
-    float sprung = 0.0f;
+    float sprung = 0.0f;  ///< kg of the body this wheel carries
 };
-
-float Sign(float v) {
-    return v > 0.0f ? 1.0f : v < 0.0f ? -1.0f : 0.0f;
-}
 
 bool InputsFinite(const WheelCollider& w) {
     return std::isfinite(w.motorTorque) && std::isfinite(w.brakeTorque) &&
@@ -50,107 +39,8 @@ bool InputsFinite(const WheelCollider& w) {
            std::isfinite(w.suspensionSpring.targetPosition);
 }
 
-struct TyreInput {
-    float load;    ///< N
-    float vx, vy;  ///< m/s of the contact over the ground, forward and sideways
-    float ax, ay;  ///< m/s² the rest of the body's forces give it along the same axes
-    /// 1/kg: how fast the contact point answers a force of this wheel along each axis, with
-    /// every grounded wheel pushing alike (the body's turn about its centre included).
-    float invMassX, invMassY;
-    float omega;  ///< rad/s
-    int steps;
-    float dt;
-};
-
-struct TyreOutput {
-    float fx = 0, fy = 0;  ///< N on the body: forward, and against sideways slip
-    float omega = 0;
-    float slipX = 0, slipY = 0;
-};
-
-// Friction opposing slip u over one sub-step, implicit in u and never overshooting zero.
-float SolveFriction(float u, float a, float c, float denom, float load,
-                    const WheelFrictionCurve& curve, float h) {
-    const float s = u / denom;
-    const float f0 = load * curve.Evaluate(s) * Sign(s);
-    const float fp = load * std::max(curve.Slope(s), 0.0f) / denom;
-    const float du = h * (a - c * f0) / (1.0f + h * c * fp);
-    const float f = f0 + fp * du;
-    const float stop = (u + h * a) / (h * c);
-    return std::clamp(f, std::min(0.0f, stop), std::max(0.0f, stop));
-}
-
-TyreOutput SolveTyre(const WheelCollider& w, const TyreInput& in) {
-    TyreOutput out;
-    const float r = std::max(w.radius, 0.01f);
-    const float inertia = std::max(0.5f * w.mass * r * r, 1e-3f);
-    const float motor = w.motorTorque;
-    const float brake = std::max(w.brakeTorque, 0.0f);
-    const float damping = std::max(w.wheelDampingRate, 0.0f);
-    const float peak =
-        in.load * std::max({w.forwardFriction.Evaluate(w.forwardFriction.extremumSlip),
-                            w.forwardFriction.Evaluate(w.forwardFriction.asymptoteSlip),
-                            w.sidewaysFriction.Evaluate(w.sidewaysFriction.extremumSlip),
-                            w.sidewaysFriction.Evaluate(w.sidewaysFriction.asymptoteSlip)});
-    const float h = in.dt / static_cast<float>(in.steps);
-    float vx = in.vx, vy = in.vy, omega = in.omega;
-    float sumX = 0, sumY = 0;
-    for (int k = 0; k < in.steps; ++k) {
-        float fx = 0.0f, newOmega = omega, brakeTorque = 0.0f;
-        bool locked = false;
-        if (brake > 0.0f) {
-            // Can the brake hold the wheel still through this sub-step?
-            const float held =
-                SolveFriction(-vx, -in.ax, in.invMassX, std::max(std::abs(vx), kMinSlipSpeed),
-                              in.load, w.forwardFriction, h);
-            const float need = -inertia * omega / h - motor + r * held;
-            if (std::abs(need) <= brake) {
-                locked = true;
-                fx = held;
-                newOmega = 0.0f;
-            } else {
-                brakeTorque = Sign(need) * brake;
-            }
-        }
-        const float drive = motor + brakeTorque;
-        const float c = r * r / inertia + in.invMassX;
-        const float denomX = std::max({std::abs(vx), std::abs(omega * r), kMinSlipSpeed});
-        if (!locked) {
-            const float a = r * (drive - damping * omega) / inertia - in.ax;
-            fx = SolveFriction(omega * r - vx, a, c, denomX, in.load, w.forwardFriction, h);
-        }
-        const float denomY = std::max(std::sqrt(vx * vx + vy * vy), kMinSlipSpeed);
-        float fy = SolveFriction(vy, in.ay, in.invMassY, denomY, in.load, w.sidewaysFriction, h);
-        const float total = std::sqrt(fx * fx + fy * fy);
-        if (total > peak && total > 0.0f) {
-            fx *= peak / total;
-            fy *= peak / total;
-        }
-        if (!locked)
-            newOmega = (omega + h * (drive - r * fx) / inertia) / (1.0f + h * damping / inertia);
-        out.slipX = (omega * r - vx) / denomX;
-        out.slipY = vy / denomY;
-        vx += h * (fx * in.invMassX + in.ax);
-        vy += h * (in.ay - fy * in.invMassY);
-        omega = newOmega;
-        sumX += fx;
-        sumY += fy;
-    }
-    out.fx = sumX / static_cast<float>(in.steps);
-    out.fy = sumY / static_cast<float>(in.steps);
-    out.omega = omega;
-    return out;
-}
-
-// Spin of a wheel in the air: motor, brake and damping only.
-float FreeSpin(const WheelCollider& w, float omega, float dt) {
-    const float r = std::max(w.radius, 0.01f);
-    const float inertia = std::max(0.5f * w.mass * r * r, 1e-3f);
-    const float damping = std::max(w.wheelDampingRate, 0.0f);
-    float next = (omega + dt * w.motorTorque / inertia) / (1.0f + dt * damping / inertia);
-    const float brake = std::max(w.brakeTorque, 0.0f) * dt / inertia;
-    next = std::abs(next) <= brake ? 0.0f : next - Sign(next) * brake;
-    return next;
+float CastRadius(const WheelCollider& w) {
+    return std::max(w.radius, 0.01f);
 }
 
 // Shares the body's mass among the grounded wheels so that they carry it about its centre of
@@ -195,39 +85,57 @@ void ShareMass(std::vector<WheelContact>& contacts, const btVector3& com, const 
     }
 }
 
+/// What the grounded wheels of one body share in a step.
+struct BodyFrame {
+    btVector3 com;       ///< world centre of mass
+    float mass;          ///< kg
+    btVector3 external;  ///< m/s² of gravity and the forces applied so far
+    float speed;         ///< m/s of the centre of mass
+    int grounded;        ///< wheels on the ground
+};
+
 }  // namespace
 
 struct WheelStepper {
     static void StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
                          std::vector<WheelContact>& contacts,
                          std::vector<const btCollisionObject*>& candidates);
+
+  private:
+    /// True while the body sleeps; a drive or a released brake wakes it first.
+    static bool CheckAsleep(btRigidBody& body, const std::vector<WheelCollider*>& wheels);
+    /// Fills each usable wheel's cast; false when no wheel can cast. lo..hi encloses the casts.
+    static bool PrepareCasts(const std::vector<WheelCollider*>& wheels,
+                             std::vector<WheelContact>& contacts, btVector3& lo, btVector3& hi);
+    /// One broadphase query for the whole vehicle; each wheel then tests its own ray.
+    static void CastGround(PhysicsWorld::Impl& world, Rigidbody* rb,
+                           const std::vector<WheelCollider*>& wheels, const btVector3& lo,
+                           const btVector3& hi, std::vector<WheelContact>& contacts,
+                           std::vector<const btCollisionObject*>& candidates);
+    /// N along the wheel's up axis: spring, damper and, past full compression, the stop.
+    static float SuspensionLoad(const WheelCollider& w, const WheelContact& c,
+                                float compressionRate, float effectiveMass, float dt);
+    /// Suspension and tyre forces of one grounded wheel on its body and ground, and its spin.
+    static void DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBody& body,
+                           const BodyFrame& frame, float dt);
+    /// A wheel in the air, or on a body that does not drive: no forces.
+    static void IdleWheel(WheelCollider& w, const WheelContact& c, float dt);
 };
 
-void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
-                            std::vector<WheelContact>& contacts,
-                            std::vector<const btCollisionObject*>& candidates) {
-    BodyState& bs = *rb->state();
-    btRigidBody& body = *bs.body;
-    const auto& wheels = bs.wheels;
-    contacts.assign(wheels.size(), WheelContact{});
-
-    bool asleep = !body.isActive();
-    if (asleep) {
-        // A drive or a released brake may set a parked vehicle moving.
-        for (WheelCollider* w : wheels) {
-            if (w->motorTorque != 0.0f || w->brakeTorque < w->awakeBrakeTorque_) {
-                body.activate(true);
-                asleep = false;
-                break;
-            }
+bool WheelStepper::CheckAsleep(btRigidBody& body, const std::vector<WheelCollider*>& wheels) {
+    if (body.isActive()) return false;
+    for (WheelCollider* w : wheels) {
+        if (w->motorTorque != 0.0f || w->brakeTorque < w->awakeBrakeTorque_) {
+            body.activate(true);
+            return false;
         }
     }
-    const bool drives = !asleep && !rb->isKinematic();
-    const btVector3 com = body.getWorldTransform().getOrigin();
-    const float mass = rb->mass();
-    btVector3 lo(0, 0, 0), hi(0, 0, 0);
-    bool anyValid = false;
+    return true;
+}
 
+bool WheelStepper::PrepareCasts(const std::vector<WheelCollider*>& wheels,
+                                std::vector<WheelContact>& contacts, btVector3& lo, btVector3& hi) {
+    bool anyValid = false;
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
         WheelContact& c = contacts[i];
@@ -246,7 +154,7 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
         c.up = ToBt(c.rotation * Vector3::up());
         // The cast starts a radius above the mount so a wheel pushed into the ground still
         // finds it and is pushed back out.
-        const float r = std::max(w.radius, 0.01f);
+        const float r = CastRadius(w);
         c.start = c.mount + c.up * r;
         c.length = std::max(w.suspensionDistance, 0.0f) + 2.0f * r;
         const btVector3 end = c.start - c.up * c.length;
@@ -259,49 +167,152 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
         hi.setMax(c.start);
         hi.setMax(end);
     }
+    return anyValid;
+}
 
-    // One broadphase query for the whole vehicle; each wheel then tests its own ray.
-    if (anyValid) {
-        QueryFilter vehicle;
-        vehicle.world = &world;
-        vehicle.hitTriggers = false;
-        vehicle.ignoreBody = rb;
-        GatherCandidates(world, lo, hi, vehicle, candidates);
-    }
+void WheelStepper::CastGround(PhysicsWorld::Impl& world, Rigidbody* rb,
+                              const std::vector<WheelCollider*>& wheels, const btVector3& lo,
+                              const btVector3& hi, std::vector<WheelContact>& contacts,
+                              std::vector<const btCollisionObject*>& candidates) {
+    QueryFilter vehicle;
+    vehicle.world = &world;
+    vehicle.hitTriggers = false;
+    vehicle.ignoreBody = rb;
+    GatherCandidates(world, lo, hi, vehicle, candidates);
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
         WheelContact& c = contacts[i];
         if (!c.valid) continue;
-        QueryFilter filter;
-        filter.world = &world;
-        filter.hitTriggers = false;
-        filter.ignoreBody = rb;
+        QueryFilter filter = vehicle;
         filter.castLayer = w.gameObject()->layer();
         filter.castExclude = static_cast<std::uint32_t>(w.excludeLayers().value);
         RayResult hit;
-        if (ClosestRayAmong(candidates, c.start, c.start - c.up * c.length, filter, hit)) {
-            const float travel = std::max(w.suspensionDistance, 0.0f);
-            const float extension = hit.fraction * c.length - 2.0f * std::max(w.radius, 0.01f);
-            c.grounded = true;
-            c.point = hit.point;
-            c.normal = hit.normal.normalized();
-            c.ground = hit.collider;
-            c.groundBody = hit.collider->state()->body;
-            c.compression = travel - std::max(extension, 0.0f);
-            c.penetration = std::max(-extension, 0.0f);
-        }
+        if (!ClosestRayAmong(candidates, c.start, c.start - c.up * c.length, filter, hit)) continue;
+        const float travel = std::max(w.suspensionDistance, 0.0f);
+        const float extension = hit.fraction * c.length - 2.0f * CastRadius(w);
+        c.grounded = true;
+        c.point = hit.point;
+        c.normal = hit.normal.normalized();
+        c.ground = hit.collider;
+        c.groundBody = detail::StateOf(hit.collider)->body;
+        c.compression = travel - std::max(extension, 0.0f);
+        c.penetration = std::max(-extension, 0.0f);
     }
+}
 
+float WheelStepper::SuspensionLoad(const WheelCollider& w, const WheelContact& c,
+                                   float compressionRate, float effectiveMass, float dt) {
+    const float travel = std::max(w.suspensionDistance, 0.0f);
+    const JointSpring& spring = w.suspensionSpring;
+    float load =
+        spring.spring * (c.compression - std::clamp(spring.targetPosition, 0.0f, 1.0f) * travel) +
+        spring.damper * compressionRate;
+    if (c.penetration > 0.0f) {
+        // Past full compression the wheel acts as a stop.
+        load += effectiveMass *
+                (std::max(compressionRate, 0.0f) / dt + 0.2f * c.penetration / (dt * dt));
+    }
+    return std::max(load, 0.0f);
+}
+
+void WheelStepper::IdleWheel(WheelCollider& w, const WheelContact& c, float dt) {
+    if (!c.grounded) {
+        w.hit_ = WheelHit{};
+        w.omega_ = FreeSpin(w, w.omega_, dt);
+        w.spin_ = std::fmod(w.spin_ + w.omega_ * dt, 2.0f * Mathf::PI);
+        return;
+    }
+    // A sleeping or kinematic body keeps its last contact; only where it is can change.
+    w.omega_ = 0.0f;
+    w.hit_.point = FromBt(c.point);
+    w.hit_.normal = FromBt(c.normal);
+    w.hit_.collider = c.ground;
+}
+
+void WheelStepper::DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBody& body,
+                              const BodyFrame& frame, float dt) {
+    const float effMass =
+        std::max(c.sprung, 0.05f * frame.mass / static_cast<float>(frame.grounded));
+    btVector3 vel = body.getVelocityInLocalPoint(c.point - frame.com);
+    btRigidBody* ground = c.groundBody && detail::StateOf(c.groundBody)
+                              ? detail::StateOf(c.groundBody)->body.get()
+                              : nullptr;
+    if (ground)
+        vel -= ground->getVelocityInLocalPoint(c.point - ground->getWorldTransform().getOrigin());
+    const float load = SuspensionLoad(w, c, -vel.dot(c.up), effMass, dt);
+
+    const Quaternion steer = c.rotation * Quaternion::AngleAxis(w.steerAngle, Vector3::up());
+    btVector3 side = c.normal.cross(ToBt(steer * Vector3::forward()));
+    if (side.length2() < 1e-8f) side = ToBt(steer * Vector3::right());
+    side.normalize();
+    const btVector3 forward = side.cross(c.normal);
+
+    const auto& sub = w.substeps_;
+    TyreInput in;
+    in.load = load;
+    in.vx = vel.dot(forward);
+    in.vy = vel.dot(side);
+    in.ax = frame.external.dot(forward);
+    in.ay = frame.external.dot(side);
+    const float share = static_cast<float>(frame.grounded);
+    in.invMassX = share * std::max(body.computeImpulseDenominator(c.point, forward), 1e-9f);
+    in.invMassY = share * std::max(body.computeImpulseDenominator(c.point, side), 1e-9f);
+    in.omega = w.omega_;
+    in.steps = std::max(1, frame.speed < sub.speedThreshold ? sub.below : sub.above);
+    in.dt = dt;
+    const TyreOutput tyre = SolveTyre(w, in);
+
+    const btVector3 force = c.up * load + forward * tyre.fx - side * tyre.fy;
+    const btVector3 at = c.point + c.up * w.forceAppPointDistance;
+    if (!force.fuzzyZero() &&
+        !(std::isfinite(force.x()) && std::isfinite(force.y()) && std::isfinite(force.z()))) {
+        Debug::LogError("WheelCollider on " + w.gameObject()->name +
+                        " produced a non-finite force; it was dropped");
+        return;
+    }
+    body.applyForce(force, at - frame.com);
+    if (ground && !c.groundBody->isKinematic()) {
+        ground->applyForce(-force, at - ground->getWorldTransform().getOrigin());
+        ground->activate(true);
+    }
+    w.omega_ = tyre.omega;
+    w.spin_ = std::fmod(w.spin_ + w.omega_ * dt, 2.0f * Mathf::PI);
+    w.hit_.point = FromBt(c.point);
+    w.hit_.normal = FromBt(c.normal);
+    w.hit_.forwardDir = FromBt(forward);
+    w.hit_.sidewaysDir = FromBt(side);
+    w.hit_.force = load;
+    w.hit_.forwardSlip = tyre.slipX;
+    w.hit_.sidewaysSlip = tyre.slipY;
+    w.hit_.collider = c.ground;
+}
+
+void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
+                            std::vector<WheelContact>& contacts,
+                            std::vector<const btCollisionObject*>& candidates) {
+    BodyState& bs = *detail::StateOf(rb);
+    btRigidBody& body = *bs.body;
+    const auto& wheels = bs.wheels;
+    contacts.assign(wheels.size(), WheelContact{});
+
+    const bool asleep = CheckAsleep(body, wheels);
+    btVector3 lo(0, 0, 0), hi(0, 0, 0);
+    if (PrepareCasts(wheels, contacts, lo, hi))
+        CastGround(world, rb, wheels, lo, hi, contacts, candidates);
+
+    BodyFrame frame;
+    frame.com = body.getWorldTransform().getOrigin();
+    frame.mass = rb->mass();
     const btMatrix3x3& basis =
-        rb->state()->body->getWorldTransform().getBasis() * bs.comFrame.getBasis().transpose();
-    ShareMass(contacts, com, basis.getColumn(0), basis.getColumn(2), mass);
-
+        body.getWorldTransform().getBasis() * bs.comFrame.getBasis().transpose();
+    ShareMass(contacts, frame.com, basis.getColumn(0), basis.getColumn(2), frame.mass);
     const Vector3 gravity = rb->useGravity() ? world.owner.gravity() : Vector3::zero();
-    const btVector3 external = ToBt(gravity) + body.getTotalForce() / std::max(mass, 1e-6f);
-    const float speed = body.getLinearVelocity().length();
-    int groundedCount = 0;
-    for (const WheelContact& c : contacts) groundedCount += c.grounded ? 1 : 0;
+    frame.external = ToBt(gravity) + body.getTotalForce() / std::max(frame.mass, 1e-6f);
+    frame.speed = body.getLinearVelocity().length();
+    frame.grounded = 0;
+    for (const WheelContact& c : contacts) frame.grounded += c.grounded ? 1 : 0;
 
+    const bool drives = !asleep && !rb->isKinematic();
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
         const WheelContact& c = contacts[i];
@@ -310,85 +321,11 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
         w.grounded_ = c.grounded;
         w.compression_ = c.compression;
         w.sprungMass_ = c.sprung;
-        if (!c.grounded) {
-            w.hit_ = WheelHit{};
-            w.omega_ = FreeSpin(w, w.omega_, dt);
-            w.spin_ = std::fmod(w.spin_ + w.omega_ * dt, 2.0f * Mathf::PI);
-            continue;
+        if (c.grounded && drives) {
+            DriveWheel(w, c, body, frame, dt);
+        } else {
+            IdleWheel(w, c, dt);
         }
-        if (!drives) {
-            // A sleeping or kinematic body keeps its last contact; only where it is can change.
-            w.omega_ = 0.0f;
-            w.hit_.point = FromBt(c.point);
-            w.hit_.normal = FromBt(c.normal);
-            w.hit_.collider = c.ground;
-            continue;
-        }
-        const float travel = std::max(w.suspensionDistance, 0.0f);
-        const float effMass = std::max(c.sprung, 0.05f * mass / static_cast<float>(groundedCount));
-        btVector3 vel = body.getVelocityInLocalPoint(c.point - com);
-        if (c.groundBody && c.groundBody->state() && c.groundBody->state()->body) {
-            btRigidBody& g = *c.groundBody->state()->body;
-            vel -= g.getVelocityInLocalPoint(c.point - g.getWorldTransform().getOrigin());
-        }
-        const float compressionRate = -vel.dot(c.up);
-        const JointSpring& spring = w.suspensionSpring;
-        float load = spring.spring *
-                         (c.compression - std::clamp(spring.targetPosition, 0.0f, 1.0f) * travel) +
-                     spring.damper * compressionRate;
-        if (c.penetration > 0.0f) {
-            // Past full compression the wheel acts as a stop.
-            load +=
-                effMass * (std::max(compressionRate, 0.0f) / dt + 0.2f * c.penetration / (dt * dt));
-        }
-        load = std::max(load, 0.0f);
-
-        const Quaternion steer = c.rotation * Quaternion::AngleAxis(w.steerAngle, Vector3::up());
-        btVector3 side = c.normal.cross(ToBt(steer * Vector3::forward()));
-        if (side.length2() < 1e-8f) side = ToBt(steer * Vector3::right());
-        side.normalize();
-        const btVector3 forward = side.cross(c.normal);
-
-        const auto& sub = w.substeps_;
-        TyreInput in;
-        in.load = load;
-        in.vx = vel.dot(forward);
-        in.vy = vel.dot(side);
-        in.ax = external.dot(forward);
-        in.ay = external.dot(side);
-        const float share = static_cast<float>(groundedCount);
-        in.invMassX = share * std::max(body.computeImpulseDenominator(c.point, forward), 1e-9f);
-        in.invMassY = share * std::max(body.computeImpulseDenominator(c.point, side), 1e-9f);
-        in.omega = w.omega_;
-        in.steps = std::max(1, speed < sub.speedThreshold ? sub.below : sub.above);
-        in.dt = dt;
-        const TyreOutput tyre = SolveTyre(w, in);
-
-        const btVector3 force = c.up * load + forward * tyre.fx - side * tyre.fy;
-        const btVector3 at = c.point + c.up * w.forceAppPointDistance;
-        if (!force.fuzzyZero() &&
-            !(std::isfinite(force.x()) && std::isfinite(force.y()) && std::isfinite(force.z()))) {
-            Debug::LogError("WheelCollider on " + w.gameObject()->name +
-                            " produced a non-finite force; it was dropped");
-            continue;
-        }
-        body.applyForce(force, at - com);
-        if (c.groundBody && !c.groundBody->isKinematic() && c.groundBody->state() &&
-            c.groundBody->state()->body) {
-            btRigidBody& g = *c.groundBody->state()->body;
-            g.applyForce(-force, at - g.getWorldTransform().getOrigin());
-            g.activate(true);
-        }
-        w.omega_ = tyre.omega;
-        w.spin_ = std::fmod(w.spin_ + w.omega_ * dt, 2.0f * Mathf::PI);
-        w.hit_.point = FromBt(c.point);
-        w.hit_.normal = FromBt(c.normal);
-        w.hit_.forwardDir = FromBt(forward);
-        w.hit_.sidewaysDir = FromBt(side);
-        w.hit_.force = load;
-        w.hit_.forwardSlip = tyre.slipX;
-        w.hit_.sidewaysSlip = tyre.slipY;
-        w.hit_.collider = c.ground;
     }
 }
 
@@ -400,7 +337,7 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
     static thread_local std::vector<detail::WheelContact> contacts;
     static thread_local std::vector<const btCollisionObject*> candidates;
     for (Rigidbody* rb : bodies)
-        if (!rb->state()->wheels.empty())
+        if (!detail::StateOf(rb)->wheels.empty())
             detail::WheelStepper::StepBody(*this, rb, dt, contacts, candidates);
 }
 

@@ -410,6 +410,10 @@ bool Services::LoadScriptFile(const std::string& path) {
     text << file.rdbuf();
     const auto parsed = ParseJson(text.str(), "the service script");
     if (!parsed) return false;
+    if (!parsed->is_object()) {
+        Debug::LogError("Service script \"" + path + "\" is not a JSON object; the script stays");
+        return false;
+    }
     SetScript(ServiceScript::FromJson(*parsed));
     return true;
 }

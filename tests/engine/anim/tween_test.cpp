@@ -137,6 +137,22 @@ TEST_F(TweenTest, RewindRestartKillAndComplete) {
     EXPECT_FALSE(tween->IsActive());
 }
 
+TEST_F(TweenTest, AnAutoKillTweenRestartedInItsCompletionHandlerPlaysAgain) {
+    Image* bar = MakeImage();
+    int completions = 0;
+    auto tween = Tweens::FillAmount(bar, 1.0f, 1.0f);
+    Tween* self = tween.get();
+    tween->OnComplete([&] {
+        if (++completions == 1) self->Restart();
+    });
+    world.RunFor(1.05f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(tween->IsActive());
+    world.RunFor(1.05f);
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(tween->IsActive()) << "the second completion kills it as usual";
+}
+
 TEST_F(TweenTest, KillByTargetAndFreeValues) {
     Image* bar = MakeImage();
     Tweens::FillAmount(bar, 0.0f, 5.0f);

@@ -124,6 +124,37 @@ TEST_F(LifecycleTest, ExecutionOrderAppliesToEveryHook) {
     }
 }
 
+TEST_F(LifecycleTest, SceneUnloadAndDestroyFollowTheExecutionOrder) {
+    SceneManager::AddScene(0, "Order", [this] {
+        Make<Late>("late");
+        Make<Recorder>("mid");
+        Make<Early>("early");
+    });
+    SceneManager::AddScene(1, "Empty", [] {});
+    SceneManager::LoadScene(0);
+    world.Frame();
+    SceneManager::LoadScene(1);
+    world.Frame();
+    for (const char* hook : {".OnDisable", ".OnDestroy"}) {
+        EXPECT_LT(IndexOf(std::string("early") + hook), IndexOf(std::string("mid") + hook)) << hook;
+        EXPECT_LT(IndexOf(std::string("mid") + hook), IndexOf(std::string("late") + hook)) << hook;
+    }
+    EXPECT_LT(IndexOf("late.OnDisable"), IndexOf("early.OnDestroy")) << "all disabled first";
+
+    // Within a destroyed hierarchy the order ranks above children-first.
+    auto* parent = Make<Early>("parent");
+    auto* child = Make<Late>("child");
+    child->transform()->SetParent(parent->transform());
+    world.Frame();
+    g_calls.clear();
+    Object::Destroy(parent->gameObject());
+    world.Frame();
+    const std::vector<std::string> tail = {"parent.OnDisable", "child.OnDisable",
+                                           "parent.OnDestroy", "child.OnDestroy"};
+    ASSERT_GE(g_calls.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(g_calls.end() - 4, g_calls.end()), tail);
+}
+
 TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameChildrenFirst) {
     auto* parent = Make("parent");
     auto* child = Make("child");

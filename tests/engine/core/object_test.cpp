@@ -62,6 +62,52 @@ TEST_F(ObjectTest, EventInvokesOverTheListAsItStoodWhenInvoked) {
     EXPECT_EQ(event.Count(), 2);
 }
 
+TEST_F(ObjectTest, AHandlerRemovedDuringAnInvocationStillRunsInIt) {
+    Event<int> event;
+    auto* b = GameObject::Create("b")->AddComponent<Listener>();
+    int a = 0, c = 0;
+    event.AddListener([&](int n) {
+        a += n;
+        event.Remove(b, &Listener::OnHit);
+    });
+    event.Add(b, &Listener::OnHit);
+    event.AddListener([&](int n) { c += n; });
+    event.Invoke(1);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b->hits, 1);
+    EXPECT_EQ(c, 1);
+    event.Invoke(1);
+    EXPECT_EQ(b->hits, 1);
+    EXPECT_EQ(event.Count(), 2);
+}
+
+TEST_F(ObjectTest, AnInvocationBegunAfterARemovalSkipsTheRemovedHandler) {
+    Event<int> event;
+    auto* inner = GameObject::Create("inner")->AddComponent<Listener>();
+    auto* removed = GameObject::Create("removed")->AddComponent<Listener>();
+    event.AddListener([&](int n) {
+        event.Remove(removed, &Listener::OnHit);
+        if (n == 10) event.Invoke(1);
+    });
+    event.Add(removed, &Listener::OnHit);
+    event.Add(inner, &Listener::OnHit);
+    event.Invoke(10);
+    EXPECT_EQ(removed->hits, 10);  // the outer call only
+    EXPECT_EQ(inner->hits, 11);
+
+    Event<> cleared;
+    int ran = 0;
+    cleared.AddListener([&] { cleared.RemoveAllListeners(); });
+    cleared.AddListener([&] { ++ran; });
+    Event<> copy;
+    cleared.AddListener([&] { copy = cleared; });
+    cleared.Invoke();
+    cleared.Invoke();
+    copy.Invoke();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(copy.Count(), 0);
+}
+
 TEST_F(ObjectTest, AHandlerMayDestroyTheEventsOwner) {
     struct Owner : Behaviour {
         Event<> clicked;

@@ -35,6 +35,11 @@ class Runner : public Behaviour {
         co_await Scaled(0.1f);
         steps += 10;
     }
+    Routine AwaitStarted() {
+        RoutineHandle started = StartRoutine(Scaled(0.1f));
+        co_await started;  // a plain, non-const handle
+        steps += 100;
+    }
     void FixedUpdate() override {
         ++fixedSteps;
         fixedDelta = Time::deltaTime();
@@ -71,6 +76,13 @@ TEST_F(RoutineTest, NestedRoutineResumesItsParentWhenDone) {
     runner->StartRoutine(runner->Outer());
     world.RunFor(0.2f);
     EXPECT_EQ(runner->steps, 12);
+}
+
+TEST_F(RoutineTest, AwaitingAStartedRoutinesHandleResumesWhenItEnds) {
+    runner->StartRoutine(runner->AwaitStarted());
+    EXPECT_EQ(runner->steps, 1);
+    world.RunFor(0.2f);
+    EXPECT_EQ(runner->steps, 102);
 }
 
 TEST_F(RoutineTest, DeactivationEndsRoutinesButDisablingDoesNot) {

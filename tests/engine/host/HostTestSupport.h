@@ -1,7 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <vector>
 
+#include "TestWorld.h"
 #include "engine/host/FontAtlas.h"
 #include "engine/host/UiBatcher.h"
 
@@ -29,5 +32,27 @@ inline float Area(const std::vector<engine::UiVertex>& v, int first, int count) 
 inline float Area(const std::vector<engine::UiVertex>& v) {
     return Area(v, 0, static_cast<int>(v.size()));
 }
+
+/// A world with the UI's font; skipped when the font is not installed.
+class FontTest : public testing_support::WorldTest {
+  protected:
+    void SetUp() override {
+        font = DefaultFont();
+        if (!font) GTEST_SKIP() << "no " << engine::FontAtlas::kDefaultFontPath;
+    }
+    /// Summed coverage under a glyph's texture rect.
+    long Coverage(const engine::FontGlyph& g) const {
+        long sum = 0;
+        const int x0 = static_cast<int>(g.u0 * font->width()),
+                  x1 = static_cast<int>(g.u1 * font->width());
+        const int y0 = static_cast<int>(g.v0 * font->height()),
+                  y1 = static_cast<int>(g.v1 * font->height());
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                sum += font->pixels()[static_cast<size_t>(y * font->width() + x)];
+        return sum;
+    }
+    const engine::FontAtlas* font = nullptr;
+};
 
 }  // namespace host_test

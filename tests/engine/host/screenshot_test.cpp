@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "PngFile.h"
+#include "ScopedTempDir.h"
 #include "TestWorld.h"
 #include "engine/host/Screenshot.h"
 
@@ -37,8 +38,8 @@ namespace {
 
 class ScreenshotTest : public testing_support::WorldTest {
   protected:
-    ~ScreenshotTest() override { std::filesystem::remove(path); }
-    std::string path = (std::filesystem::path(testing::TempDir()) / "host_screenshot.png").string();
+    testing_support::ScopedTempDir dir{"busgame-screenshot"};
+    std::string path = dir.File("host_screenshot.png");
 };
 
 TEST_F(ScreenshotTest, RowsFromTheBottomAreWrittenTopFirst) {

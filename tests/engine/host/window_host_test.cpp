@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "PngFile.h"
+#include "ScopedTempDir.h"
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -80,10 +80,7 @@ class WindowTest : public testing_support::WorldTest {
     void SetUp() override {
         if (!engine::DisplayAvailable()) GTEST_SKIP() << "no display to open a window on";
     }
-    ~WindowTest() override {
-        std::filesystem::remove(shot);
-        engine::Screen::SetResolution(1280, 720, false);
-    }
+    ~WindowTest() override { engine::Screen::SetResolution(1280, 720, false); }
 
     GameObject* Box(const char* name, Vector3 at, Color color, Vector3 scale = Vector3::one()) {
         GameObject* box = engine::Primitives::Create(engine::PrimitiveType::Cube, name);
@@ -146,7 +143,8 @@ class WindowTest : public testing_support::WorldTest {
         return pixels.data() + (static_cast<size_t>(height - 1 - y) * width + x) * 4;
     }
 
-    std::string shot = (std::filesystem::path(testing::TempDir()) / "host_window.png").string();
+    testing_support::ScopedTempDir dir{"busgame-window"};
+    std::string shot = dir.File("host_window.png");
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;
 };

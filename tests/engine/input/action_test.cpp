@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "ActionTestSupport.h"
+#include "ScopedTempDir.h"
 
 namespace {
 
@@ -302,10 +302,9 @@ TEST_F(ActionTest, ActionsBuiltInCode) {
 }
 
 TEST_F(ActionTest, AssetLoadsAsAResource) {
-    const std::string dir = testing::TempDir() + "input_actions_resource";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir + "/TestActions.json") << input_test::kActionsJson;
-    engine::Resources::SetDirectory(dir);
+    const testing_support::ScopedTempDir dir("busgame-actions");
+    std::ofstream(dir.File("TestActions.json")) << input_test::kActionsJson;
+    engine::Resources::SetDirectory(dir.path().string());
     auto loaded = engine::Resources::Load<engine::InputActionAsset>("TestActions");
     engine::Resources::SetDirectory("");
     engine::Resources::Remove("TestActions");

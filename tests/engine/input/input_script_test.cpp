@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "InputTestSupport.h"
+#include "ScopedTempDir.h"
 
 namespace {
 
@@ -76,12 +76,12 @@ TEST_F(InputTest, BadScriptErrorNamesTheEvent) {
 }
 
 TEST_F(InputTest, ScriptFileReplacesTheWorldsInput) {
-    const std::string path = testing::TempDir() + "input_script_test.json";
+    const testing_support::ScopedTempDir dir("busgame-input-script");
+    const std::string path = dir.File("input_script_test.json");
     std::ofstream(path) << R"({"events": [{"time": 0, "type": "keyDown", "key": "Space"}]})";
     ASSERT_TRUE(engine::LoadInputScript(world, path));
     world.Frame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
-    std::filesystem::remove(path);
 }
 
 TEST_F(InputTest, MissingScriptFileKeepsTheInput) {

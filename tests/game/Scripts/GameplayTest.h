@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../Ads/AdsTest.h"
+#include "../AdsData/AdsTest.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -11,7 +11,9 @@ namespace engine {
 
 /// A multicast event. Handlers are added and removed one at a time (by owner and method, or
 /// by function pointer) and invoked in subscription order over the list as it stood when the
-/// invocation began. Handlers bound to an owner are skipped once the owner is destroyed.
+/// invocation began: a handler added during it waits for the next one, a handler removed
+/// during it still runs in it. Handlers bound to an owner are skipped once the owner is
+/// destroyed.
 /// It also serves as an authored listener list: (target, method) pairs whose Count() reports
 /// the live listeners.
 template <class... Args>
@@ -21,15 +23,9 @@ class Event {
 
     Event() = default;
     /// A copy gets its own list with the same handlers.
-    Event(const Event& other) : state_(std::make_shared<State>()) {
-        state_->entries = other.state_->entries;
-    }
+    Event(const Event& other) : state_(CopyOf(*other.state_)) {}
     Event& operator=(const Event& other) {
-        if (this != &other) {
-            auto fresh = std::make_shared<State>();
-            fresh->entries = other.state_->entries;
-            state_ = std::move(fresh);
-        }
+        if (this != &other) state_ = CopyOf(*other.state_);
         return *this;
     }
 
@@ -71,7 +67,9 @@ class Event {
         state_->entries.push_back(std::move(e));
     }
     void RemoveAllListeners() {
-        for (auto& e : state_->entries) e.removed = true;
+        const long long removal = ++state_->removals;
+        for (auto& e : state_->entries)
+            if (!e.removedAt) e.removedAt = removal;
         Compact(*state_);
     }
 
@@ -81,9 +79,10 @@ class Event {
         std::shared_ptr<State> state = state_;
         ++state->depth;
         const size_t count = state->entries.size();
+        const long long removalsBefore = state->removals;
         for (size_t i = 0; i < count; ++i) {
             const Entry& e = state->entries[i];
-            if (e.removed) continue;
+            if (e.removedAt && e.removedAt <= removalsBefore) continue;
             if (e.owned && !(e.life && e.life->alive)) continue;
             std::shared_ptr<Handler> fn = e.fn;
             (*fn)(args...);
@@ -97,7 +96,7 @@ class Event {
     int Count() const {
         int n = 0;
         for (const auto& e : state_->entries)
-            if (!e.removed && (!e.owned || (e.life && e.life->alive))) ++n;
+            if (!e.removedAt && (!e.owned || (e.life && e.life->alive))) ++n;
         return n;
     }
     bool empty() const { return Count() == 0; }
@@ -115,12 +114,13 @@ class Event {
         std::shared_ptr<Handler> fn;
         std::shared_ptr<detail::LifeToken> life;
         bool owned = false;
-        bool removed = false;
+        long long removedAt = 0;  ///< the removal that took it out; 0 while it is in
         Key key;
     };
     struct State {
         std::vector<Entry> entries;
-        int depth = 0;  ///< nested invocations; removals are swept when it returns to 0
+        int depth = 0;           ///< nested invocations; removals are swept when it returns to 0
+        long long removals = 0;  ///< removals so far, so each invocation knows which came later
     };
 
     template <class T>
@@ -150,17 +150,24 @@ class Event {
     void RemoveKey(const Key& key) {
         // One at a time: the earliest matching subscription goes, like a delegate's -=.
         for (auto& e : state_->entries) {
-            if (!e.removed && e.key == key && e.key.type != typeid(void)) {
-                e.removed = true;
+            if (!e.removedAt && e.key == key && e.key.type != typeid(void)) {
+                e.removedAt = ++state_->removals;
                 break;
             }
         }
         Compact(*state_);
     }
+    /// Handlers removed while `from` is being invoked are not copied.
+    static std::shared_ptr<State> CopyOf(const State& from) {
+        auto copy = std::make_shared<State>();
+        for (const auto& e : from.entries)
+            if (!e.removedAt) copy->entries.push_back(e);
+        return copy;
+    }
     static void Compact(State& state) {
         if (state.depth > 0) return;
         std::erase_if(state.entries, [](const Entry& e) {
-            return e.removed || (e.owned && !(e.life && e.life->alive));
+            return e.removedAt || (e.owned && !(e.life && e.life->alive));
         });
     }
 

@@ -6,12 +6,17 @@
 namespace engine {
 
 class GameObject;
+class Component;
 
 namespace detail {
 /// Shared between an object and every Ref to it; outlives the object so a Ref can tell.
 struct LifeToken {
     bool alive = true;
 };
+
+/// Offers every component of the current world's objects, in scene-wide lookup order, to
+/// `visit` until it returns false.
+void VisitComponents(bool includeInactive, bool (*visit)(Component*, void*), void* context);
 }  // namespace detail
 
 /// Base of game objects, components and assets.
@@ -43,9 +48,31 @@ class Object {
     /// Scene-wide lookups over the loaded scenes and the persistent scene: roots in creation
     /// order, each hierarchy depth-first in child order.
     template <class T>
-    static T* FindObjectOfType(bool includeInactive = false);
+    static T* FindObjectOfType(bool includeInactive = false) {
+        T* found = nullptr;
+        detail::VisitComponents(
+            includeInactive,
+            [](Component* c, void* context) {
+                auto* t = dynamic_cast<T*>(c);
+                if (t) *static_cast<T**>(context) = t;
+                return t == nullptr;
+            },
+            &found);
+        return found;
+    }
     template <class T>
-    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        detail::VisitComponents(
+            includeInactive,
+            [](Component* c, void* context) {
+                if (auto* t = dynamic_cast<T*>(c))
+                    static_cast<std::vector<T*>*>(context)->push_back(t);
+                return true;
+            },
+            &out);
+        return out;
+    }
 
   protected:
     /// Called by owners right before the object's memory goes away.

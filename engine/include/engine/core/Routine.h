@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -70,10 +71,11 @@ class Routine {
 
         ChildAwaiter await_transform(Routine&& child);
         ChildAwaiter await_transform(const RoutineHandle& started);
+        /// Any other awaitable as it is; handles of every kind take the overload above.
         template <class A>
-        A&& await_transform(A&& awaitable) noexcept {
-            return std::forward<A>(awaitable);
-        }
+        requires(!std::is_same_v<std::remove_cvref_t<A>, RoutineHandle>) A &&
+            await_transform(A&& awaitable)
+        noexcept { return std::forward<A>(awaitable); }
     };
 
     Routine() = default;

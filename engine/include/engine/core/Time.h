@@ -20,6 +20,9 @@ class Time {
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);
     static bool inFixedTimeStep();
+
+  private:
+    struct ClockAccess;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
-#include <chrono>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -18,6 +16,11 @@
 #include "engine/core/WorldSystem.h"
 
 namespace engine {
+
+namespace detail {
+class RoutineScheduler;
+class DelayedCalls;
+}  // namespace detail
 
 struct WorldOptions {
     float fixedDeltaTime = 0.02f;      ///< s
@@ -36,8 +39,9 @@ class BuildScope {
     BuildScope& operator=(const BuildScope&) = delete;
 };
 
-/// The engine's world: scenes, objects, clocks, routines, delayed calls and systems, and the
-/// frame loop. Tests create a fresh world; the newest live world is the current one.
+/// The engine's world: the frame loop, the objects it owns, their scenes and the systems.
+/// Routines and delayed calls are kept by helpers it runs at their points of the frame. Tests
+/// create a fresh world; the newest live world is the current one.
 class World {
   public:
     explicit World(WorldOptions options = {});
@@ -87,18 +91,45 @@ class World {
     template <class Fn>
     void ForEachObject(bool includeInactive, Fn&& fn) const;
 
-    // --- used by the engine's own classes ---
+    /// This world's clocks; Time reads and sets them.
     struct Clock {
-        float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f;
-        double time = 0, unscaledTime = 0, fixedTime = 0;
+        float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f;  ///< s
+        double time = 0, unscaledTime = 0, fixedTime = 0;                    ///< s
         int frameCount = 0;
         long long fixedStepCount = 0;
-        float timeScale = 1.0f, maximumDeltaTime = 0.3333f;
+        float timeScale = 1.0f, maximumDeltaTime = 0.3333f;  ///< unitless; s
         bool inFixedStep = false;
-        double fixedAccumulator = 0;
+        double fixedAccumulator = 0;  ///< s of game time the fixed steps still owe
     };
-    Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
+
+    // Scene registry, read through SceneManager.
+    struct SceneEntry {
+        int buildIndex;
+        std::string name;
+        SceneManager::Builder build;
+    };
+
+  private:
+    // The engine's own classes drive objects, lifecycle, scenes and routines through these.
+    friend class BuildScope;
+    friend class Object;
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Transform;
+    friend class SceneManager;
+    friend class Time;
+    friend struct Routine::promise_type;
+
+    struct PendingDestroy {
+        Ref<Object> target;
+        double due;  ///< s of game time
+    };
+    struct Parts;
+
+    Clock& mutableClock() { return clock_; }
+    detail::RoutineScheduler& routines();
+    detail::DelayedCalls& delayedCalls();
 
     GameObject* CreateObject(std::string name, Transform* parent);
     void OnComponentAttached(GameObject* go, Component* c);
@@ -115,55 +146,14 @@ class World {
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }
 
-    RoutineHandle StartRoutine(Behaviour* owner, Routine routine);
-    void StopRoutine(const RoutineHandle& handle);
-    void StopRoutines(Behaviour* owner);
-    std::shared_ptr<detail::RoutineState> StartChild(Behaviour* owner, Routine routine);
-
-    void ScheduleInvoke(Behaviour* owner, detail::MethodKey key, std::function<void()> call,
-                        float delay, float repeatRate);
-    void CancelInvoke(const Behaviour* owner, const detail::MethodKey* key);
-    bool IsInvoking(const Behaviour* owner, const detail::MethodKey* key) const;
-
-    // Scene registry.
-    struct SceneEntry {
-        int buildIndex;
-        std::string name;
-        SceneManager::Builder build;
-    };
     void AddScene(int buildIndex, std::string name, SceneManager::Builder build);
     bool RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op);
     const std::vector<SceneEntry>& sceneEntries() const { return sceneEntries_; }
-    Event<Scene*, LoadSceneMode> sceneLoaded;
-    Event<Scene*, Scene*> activeSceneChanged;
-
-  private:
-    struct HookList {
-        std::vector<Behaviour*> items;    ///< sorted by (execution order, creation)
-        std::vector<Behaviour*> pending;  ///< added while the list was being walked
-        bool walking = false;
-        bool holes = false;
-    };
-    struct Invocation {
-        Ref<Behaviour> owner;
-        detail::MethodKey key;
-        std::function<void()> call;
-        double due;
-        float repeatRate;
-        bool cancelled = false;
-    };
-    struct PendingDestroy {
-        Ref<Object> target;
-        double due;
-    };
 
     template <class Fn>
     void SendToAwokenBehaviours(Fn&& send);
     void RunStarts();
     void RunFixedSteps();
-    void RunHook(HookList& list, void (Behaviour::*hook)());
-    void RunInvokes();
-    void ResumeRoutines(detail::WaitKind phase);
     void RunDestroys();
     void LoadPendingScene();
     void UnloadScene(Scene* scene);
@@ -173,14 +163,11 @@ class World {
     void DisableBehaviour(Behaviour* b);
     void AddToFrameLists(Behaviour* b);
     void RemoveFromFrameLists(Behaviour* b);
-    static void InsertSorted(HookList& list, Behaviour* b);
-    static void RemoveFrom(HookList& list, Behaviour* b);
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool activeOnly) const;
     static std::vector<Ref<Behaviour>> BehavioursOf(const std::vector<GameObject*>& objects);
-    void DestroyHierarchy(GameObject* go);
+    void DestroyHierarchies(const std::vector<GameObject*>& roots);
     void DestroyComponent(Component* c);
     void ReleaseObject(GameObject* go);
-    bool ResumeIfReady(detail::RoutineState& state, detail::WaitKind phase);
 
     WorldOptions options_;
     Clock clock_;
@@ -199,14 +186,14 @@ class World {
     std::vector<GameObject*> pendingWake_;
     std::vector<Ref<Behaviour>> pendingStarts_;
 
-    HookList fixedUpdates_, updates_, lateUpdates_;
-    std::vector<std::shared_ptr<detail::RoutineState>> routines_;
-    std::vector<Invocation> invocations_;
+    std::unique_ptr<Parts> parts_;  ///< hook lists, routines and delayed calls
     std::vector<PendingDestroy> destroys_;
 
     std::vector<SceneEntry> sceneEntries_;
     int pendingLoad_ = -1;
     std::vector<std::shared_ptr<AsyncOperation>> pendingOps_;
+    Event<Scene*, LoadSceneMode> sceneLoaded_;
+    Event<Scene*, Scene*> activeSceneChanged_;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unordered_map<std::type_index, size_t> systemIndex_;
@@ -227,36 +214,6 @@ void World::ForEachObject(bool includeInactive, Fn&& fn) const {
     if (persistent_)
         for (GameObject* root : persistent_->GetRootGameObjects())
             if (!visit(visit, root)) return;
-}
-
-template <class T>
-T* Object::FindObjectOfType(bool includeInactive) {
-    World* world = World::Current();
-    if (!world) return nullptr;
-    T* found = nullptr;
-    world->ForEachObject(includeInactive, [&](GameObject* go) {
-        for (const auto& c : go->components()) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                found = t;
-                return false;
-            }
-        }
-        return true;
-    });
-    return found;
-}
-
-template <class T>
-std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
-    std::vector<T*> out;
-    World* world = World::Current();
-    if (!world) return out;
-    world->ForEachObject(includeInactive, [&](GameObject* go) {
-        for (const auto& c : go->components())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        return true;
-    });
-    return out;
 }
 
 }  // namespace engine

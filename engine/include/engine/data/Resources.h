@@ -26,7 +26,8 @@ void RegisterEmbeddedResources();
 class Resources {
   public:
     static void SetEmbedded(const EmbeddedFile* files, size_t count);
-    /// Files in this directory take the place of the embedded ones (tests, modding).
+    /// Files in this directory take the place of the embedded ones (tests, modding). A
+    /// directory that does not exist is an error line; the embedded files still serve.
     static void SetDirectory(std::string directory);
     static const std::string& directory();
 

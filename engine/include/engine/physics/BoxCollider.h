@@ -10,6 +10,7 @@ class BoxCollider : public Collider {
     Vector3 size() const { return size_; }  ///< m, local, before the object's scale
     void SetSize(const Vector3& size);
 
+  protected:
     void BuildShape(detail::ShapeBuild& out, const Vector3& scale) const override;
     Bounds LocalBounds() const override { return Bounds(center_, size_); }
 

@@ -16,6 +16,7 @@ class CapsuleCollider : public Collider {
     int direction() const { return direction_; }
     void SetDirection(int axis);
 
+  protected:
     void BuildShape(detail::ShapeBuild& out, const Vector3& scale) const override;
     Bounds LocalBounds() const override;
 

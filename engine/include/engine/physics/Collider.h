@@ -14,6 +14,8 @@ class Rigidbody;
 namespace detail {
 struct ColliderState;
 struct ShapeBuild;
+/// The physics module's record of a collider; null until it is first enabled.
+inline ColliderState* StateOf(const Collider* collider);
 }  // namespace detail
 
 /// Base of every collider. A collider takes part while it is enabled on an active object. It
@@ -42,8 +44,11 @@ class Collider : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
-    // --- used by the physics module ---
-    detail::ColliderState* state() const { return state_.get(); }
+  protected:
+    Collider();
+    /// Size, centre or shape data changed: the shape is rebuilt before the next step or query.
+    void MarkShapeChanged();
+
     /// False for colliders that have no simulated shape (wheels).
     virtual bool HasShape() const { return true; }
     /// Builds the Bullet shape for the given world scale.
@@ -51,19 +56,19 @@ class Collider : public Behaviour {
     /// Box around the shape in the collider object's local space, before scale.
     virtual Bounds LocalBounds() const = 0;
 
-  protected:
-    Collider();
-    /// Size, centre or shape data changed: the shape is rebuilt before the next step or query.
-    void MarkShapeChanged();
-
   private:
     friend class PhysicsWorld;
     friend struct PhysicsWorld::Impl;
+    friend detail::ColliderState* detail::StateOf(const Collider* collider);
     bool isTrigger_ = false;
     std::shared_ptr<PhysicMaterial> sharedMaterial_;
     LayerMask excludeLayers_;
     std::unique_ptr<detail::ColliderState> state_;
     PhysicsWorld* world_ = nullptr;
 };
+
+inline detail::ColliderState* detail::StateOf(const Collider* collider) {
+    return collider ? collider->state_.get() : nullptr;
+}
 
 }  // namespace engine

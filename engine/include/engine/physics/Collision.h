@@ -11,7 +11,7 @@ class Collider;
 class Rigidbody;
 
 struct ContactPoint {
-    Vector3 point;            ///< world position
+    Vector3 point;            ///< m, world position
     Vector3 normal;           ///< world, unit, pointing from the other collider toward this one
     float separation = 0.0f;  ///< m; negative while the shapes overlap
     Ref<Collider> thisCollider;

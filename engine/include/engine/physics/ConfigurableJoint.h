@@ -10,25 +10,29 @@
 namespace engine {
 
 class Rigidbody;
+class ConfigurableJoint;
 namespace detail {
 struct JointState;
-}
+/// The physics module's record of a joint; null until it is first enabled.
+inline JointState* StateOf(const ConfigurableJoint* joint);
+}  // namespace detail
 
 enum class ConfigurableJointMotion { Locked = 0, Limited = 1, Free = 2 };
 enum class JointProjectionMode { None = 0, PositionAndRotation = 1 };
 
-/// A limit with an optional bounce; `limit` is metres for linear and degrees for angular.
+/// A limit with an optional bounce.
 struct SoftJointLimit {
-    float limit = 0.0f;
-    float bounciness = 0.0f;
-    float contactDistance = 0.0f;
+    float limit = 0.0f;            ///< m for the linear limit, degrees for angular ones
+    float bounciness = 0.0f;       ///< [0, 1] of the speed kept when the limit is hit
+    float contactDistance = 0.0f;  ///< m or degrees; kept for authoring
 };
 
 /// A spring toward the joint's rest pose on one axis group.
 struct JointDrive {
-    float positionSpring = 0.0f;                                  ///< N/m or N·m/rad
-    float positionDamper = 0.0f;                                  ///< N·s/m or N·m·s/rad
-    float maximumForce = std::numeric_limits<float>::infinity();  ///< N or N·m
+    float positionSpring = 0.0f;  ///< N/m linear, N·m/rad angular; at least 0
+    float positionDamper = 0.0f;  ///< N·s/m linear, N·m·s/rad angular; at least 0
+    /// N linear, N·m angular; kept for authoring.
+    float maximumForce = std::numeric_limits<float>::infinity();
 };
 
 /// Joins the rigid body on this object to `connectedBody` (or to the world when empty) with six
@@ -68,15 +72,15 @@ class ConfigurableJoint : public Behaviour {
     ConfigurableJointMotion angularYMotion = ConfigurableJointMotion::Free;
     ConfigurableJointMotion angularZMotion = ConfigurableJointMotion::Free;
 
-    SoftJointLimit linearLimit;
-    SoftJointLimit lowAngularXLimit;
-    SoftJointLimit highAngularXLimit;
-    SoftJointLimit angularYLimit;
-    SoftJointLimit angularZLimit;
+    SoftJointLimit linearLimit;        ///< m, each limited linear axis within ±limit
+    SoftJointLimit lowAngularXLimit;   ///< degrees, the lower bound about X
+    SoftJointLimit highAngularXLimit;  ///< degrees, the upper bound about X
+    SoftJointLimit angularYLimit;      ///< degrees, ±limit about Y, at most 90
+    SoftJointLimit angularZLimit;      ///< degrees, ±limit about Z
 
-    JointDrive xDrive, yDrive, zDrive;
-    JointDrive angularXDrive;
-    JointDrive angularYZDrive;
+    JointDrive xDrive, yDrive, zDrive;  ///< N/m and N·s/m along each joint axis
+    JointDrive angularXDrive;           ///< N·m/rad and N·m·s/rad about X
+    JointDrive angularYZDrive;          ///< N·m/rad and N·m·s/rad about Y and Z
 
     /// Kept for authoring; the solver keeps joints together without projection.
     JointProjectionMode projectionMode = JointProjectionMode::None;
@@ -86,8 +90,8 @@ class ConfigurableJoint : public Behaviour {
     float breakForce = std::numeric_limits<float>::infinity();   ///< N
     float breakTorque = std::numeric_limits<float>::infinity();  ///< N·m
     bool enableCollision = false;     ///< the two bodies collide with each other
-    float massScale = 1.0f;           ///< kept for authoring
-    float connectedMassScale = 1.0f;  ///< kept for authoring
+    float massScale = 1.0f;           ///< unitless; kept for authoring
+    float connectedMassScale = 1.0f;  ///< unitless; kept for authoring
 
     /// What the joint carried in the last step, in world axes.
     Vector3 currentForce() const;   ///< N
@@ -96,14 +100,16 @@ class ConfigurableJoint : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
-    // --- used by the physics module ---
-    detail::JointState* state() const { return state_.get(); }
-
   private:
     friend class PhysicsWorld;
     friend struct PhysicsWorld::Impl;
+    friend detail::JointState* detail::StateOf(const ConfigurableJoint* joint);
     std::unique_ptr<detail::JointState> state_;
     PhysicsWorld* world_ = nullptr;
 };
+
+inline detail::JointState* detail::StateOf(const ConfigurableJoint* joint) {
+    return joint ? joint->state_.get() : nullptr;
+}
 
 }  // namespace engine

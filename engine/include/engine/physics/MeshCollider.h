@@ -19,6 +19,7 @@ class MeshCollider : public Collider {
     const std::vector<Vector3>& vertices() const { return vertices_; }
     const std::vector<int>& triangles() const { return triangles_; }
 
+  protected:
     void BuildShape(detail::ShapeBuild& out, const Vector3& scale) const override;
     Bounds LocalBounds() const override;
     bool HasShape() const override { return !vertices_.empty(); }

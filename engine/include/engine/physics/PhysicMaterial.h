@@ -16,9 +16,9 @@ class PhysicMaterial : public Object {
     PhysicMaterial() = default;
     explicit PhysicMaterial(std::string materialName) { name = std::move(materialName); }
 
-    float dynamicFriction = 0.6f;
-    float staticFriction = 0.6f;
-    float bounciness = 0.0f;  ///< 0 no bounce .. 1 keeps the whole normal speed
+    float dynamicFriction = 0.6f;  ///< unitless coefficient while sliding, at least 0
+    float staticFriction = 0.6f;   ///< unitless coefficient at rest, at least 0
+    float bounciness = 0.0f;       ///< [0, 1]: 0 no bounce .. 1 keeps the whole normal speed
     PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
     PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
 

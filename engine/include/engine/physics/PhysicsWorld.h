@@ -71,14 +71,14 @@ class PhysicsWorld : public WorldSystem {
     struct Impl;
     Impl& impl() { return *impl_; }
     World& world() { return world_; }
-    float fixedTime() const;
+    float fixedTime() const;  ///< s of the last step
 
   private:
     World& world_;
     std::unique_ptr<Impl> impl_;
-    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};  ///< m/s²
     bool autoSyncTransforms_ = false;
-    float defaultMaxAngularVelocity_ = 7.0f;
+    float defaultMaxAngularVelocity_ = 7.0f;  ///< rad/s
     bool queriesHitTriggers_ = true;
 };
 

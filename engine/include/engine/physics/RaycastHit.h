@@ -14,7 +14,7 @@ enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
 /// One hit of a ray, line or sphere cast. The references read empty once their target is gone,
 /// so a stored hit is always safe to look at.
 struct RaycastHit {
-    Vector3 point;          ///< world position of the hit
+    Vector3 point;          ///< m, world position of the hit
     Vector3 normal;         ///< world surface normal at the hit, unit length
     float distance = 0.0f;  ///< m from the origin along the cast
     Ref<Collider> collider;

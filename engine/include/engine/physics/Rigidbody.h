@@ -8,9 +8,12 @@
 
 namespace engine {
 
+class Rigidbody;
 namespace detail {
 struct BodyState;
-}
+/// The physics module's record of a body; null until it is first enabled.
+inline BodyState* StateOf(const Rigidbody* body);
+}  // namespace detail
 
 /// How AddForce-style calls read their argument.
 enum class ForceMode {
@@ -66,6 +69,7 @@ class Rigidbody : public Behaviour {
     /// 1/s: each step the velocity is divided by (1 + drag × step).
     float drag() const { return drag_; }
     void SetDrag(float drag);
+    /// 1/s, the same for the angular velocity.
     float angularDrag() const { return angularDrag_; }
     void SetAngularDrag(float drag);
 
@@ -74,11 +78,11 @@ class Rigidbody : public Behaviour {
     Vector3 angularVelocity() const;  ///< rad/s, world axes
     void SetAngularVelocity(const Vector3& angularVelocity);
 
-    /// Local to the body's transform. Computed from the colliders until set.
+    /// m, local to the body's transform. Computed from the colliders until set.
     Vector3 centerOfMass() const;
     void SetCenterOfMass(const Vector3& local);
     void ResetCenterOfMass();
-    Vector3 worldCenterOfMass() const;
+    Vector3 worldCenterOfMass() const;  ///< m, world
     /// kg·m² about the principal axes, which inertiaTensorRotation turns into the body's
     /// local axes. Computed from the colliders and the mass until set.
     Vector3 inertiaTensor() const;
@@ -103,7 +107,7 @@ class Rigidbody : public Behaviour {
     bool detectCollisions() const { return detectCollisions_; }
     void SetDetectCollisions(bool detect);
 
-    /// The simulated pose; writing it teleports the body and its transform.
+    /// The simulated pose (m, world); writing it teleports the body and its transform.
     Vector3 position() const;
     void SetPosition(const Vector3& position);
     Quaternion rotation() const;
@@ -134,12 +138,10 @@ class Rigidbody : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
-    // --- used by the physics module ---
-    detail::BodyState* state() const { return state_.get(); }
-
   private:
     friend class PhysicsWorld;
     friend struct PhysicsWorld::Impl;
+    friend detail::BodyState* detail::StateOf(const Rigidbody* body);
     bool Simulated() const;
     /// Applies structure changes waiting for the next step, so mass properties read current.
     void Refresh() const;
@@ -147,24 +149,28 @@ class Rigidbody : public Behaviour {
     bool PosePending() const;
     bool CheckFinite(const Vector3& v, const char* what) const;
 
-    float mass_ = 1.0f;
-    float drag_ = 0.0f;
-    float angularDrag_ = 0.05f;
+    float mass_ = 1.0f;          ///< kg
+    float drag_ = 0.0f;          ///< 1/s
+    float angularDrag_ = 0.05f;  ///< 1/s
     bool isKinematic_ = false;
     bool useGravity_ = true;
     bool detectCollisions_ = true;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
-    float maxAngularVelocity_ = -1.0f;  ///< negative: follow the world's default
+    float maxAngularVelocity_ = -1.0f;  ///< rad/s; negative: follow the world's default
     bool customCenterOfMass_ = false;
     bool customInertia_ = false;
-    Vector3 centerOfMass_;
-    Vector3 inertiaTensor_{1.0f, 1.0f, 1.0f};
+    Vector3 centerOfMass_;                     ///< m, local
+    Vector3 inertiaTensor_{1.0f, 1.0f, 1.0f};  ///< kg·m²
     Quaternion inertiaRotation_;
-    Vector3 pendingVelocity_;         ///< kept while the body is not simulated
-    Vector3 pendingAngularVelocity_;  ///< likewise
+    Vector3 pendingVelocity_;         ///< m/s, kept while the body is not simulated
+    Vector3 pendingAngularVelocity_;  ///< rad/s, likewise
     std::unique_ptr<detail::BodyState> state_;
     PhysicsWorld* world_ = nullptr;
 };
+
+inline detail::BodyState* detail::StateOf(const Rigidbody* body) {
+    return body ? body->state_.get() : nullptr;
+}
 
 }  // namespace engine

@@ -11,6 +11,7 @@ class SphereCollider : public Collider {
     float radius() const { return radius_; }  ///< m, before the object's scale
     void SetRadius(float radius);
 
+  protected:
     void BuildShape(detail::ShapeBuild& out, const Vector3& scale) const override;
     Bounds LocalBounds() const override;
 

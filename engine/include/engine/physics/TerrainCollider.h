@@ -14,11 +14,13 @@ class TerrainCollider : public Collider {
     const std::shared_ptr<TerrainData>& terrainData() const { return terrainData_; }
     void SetTerrainData(std::shared_ptr<TerrainData> data);
 
+    /// The data version the current shape was built from.
+    std::uint64_t builtVersion() const { return builtVersion_; }
+
+  protected:
     void BuildShape(detail::ShapeBuild& out, const Vector3& scale) const override;
     Bounds LocalBounds() const override;
     bool HasShape() const override { return terrainData_ != nullptr; }
-    /// The data version the current shape was built from.
-    std::uint64_t builtVersion() const { return builtVersion_; }
 
   private:
     std::shared_ptr<TerrainData> terrainData_;

@@ -14,11 +14,11 @@ struct WheelStepper;
 /// extremum (extremumSlip, extremumValue), then easing to the asymptote (asymptoteSlip,
 /// asymptoteValue) and constant beyond, all times stiffness. Symmetric in the slip's sign.
 struct WheelFrictionCurve {
-    float extremumSlip = 0.4f;
-    float extremumValue = 1.0f;
-    float asymptoteSlip = 0.8f;
-    float asymptoteValue = 0.5f;
-    float stiffness = 1.0f;
+    float extremumSlip = 0.4f;    ///< unitless slip of the peak, above 0
+    float extremumValue = 1.0f;   ///< unitless force per newton of load at the peak
+    float asymptoteSlip = 0.8f;   ///< unitless slip from which the force stays flat
+    float asymptoteValue = 0.5f;  ///< unitless force per newton of load beyond asymptoteSlip
+    float stiffness = 1.0f;       ///< unitless factor on the whole curve
 
     /// Force per newton of load at |slip|, stiffness included.
     float Evaluate(float slip) const;
@@ -30,19 +30,19 @@ struct WheelFrictionCurve {
 struct JointSpring {
     float spring = 0.0f;  ///< N/m
     float damper = 0.0f;  ///< N·s/m
-    /// Rest point of the spring along the travel: 0 fully extended, 1 fully compressed.
+    /// [0, 1]: rest point of the spring along the travel, 0 fully extended, 1 fully compressed.
     float targetPosition = 0.0f;
 };
 
 /// The ground contact of a wheel in the last step.
 struct WheelHit {
-    Vector3 point;              ///< world contact point
-    Vector3 normal;             ///< world ground normal
-    Vector3 forwardDir;         ///< world rolling direction, in the ground plane
-    Vector3 sidewaysDir;        ///< world, in the ground plane, toward the wheel's +X
+    Vector3 point;              ///< m, world contact point
+    Vector3 normal;             ///< world ground normal, unit length
+    Vector3 forwardDir;         ///< world rolling direction, in the ground plane, unit length
+    Vector3 sidewaysDir;        ///< world, in the ground plane, toward the wheel's +X, unit
     float force = 0.0f;         ///< N of suspension force
-    float forwardSlip = 0.0f;   ///< see WheelCollider
-    float sidewaysSlip = 0.0f;  ///< see WheelCollider
+    float forwardSlip = 0.0f;   ///< unitless, about −1..1; see WheelCollider
+    float sidewaysSlip = 0.0f;  ///< unitless, about −1..1; see WheelCollider
     Ref<Collider> collider;
 };
 
@@ -75,8 +75,10 @@ class WheelCollider : public Collider {
     float wheelDampingRate = 0.25f;      ///< N·m per rad/s of spin
     float suspensionDistance = 0.3f;     ///< m of travel below the mount
     float forceAppPointDistance = 0.0f;  ///< m above the contact point where forces act
-    JointSpring suspensionSpring{35000.0f, 4500.0f, 0.5f};
+    JointSpring suspensionSpring{35000.0f, 4500.0f, 0.5f};  ///< N/m, N·s/m, [0, 1]
+    /// Along the rolling direction; slip as forwardSlip.
     WheelFrictionCurve forwardFriction{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
+    /// Across it; slip as sidewaysSlip.
     WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
     float motorTorque = 0.0f;  ///< N·m, positive drives toward the wheel's forward
     float brakeTorque = 0.0f;  ///< N·m, at least 0
@@ -85,7 +87,7 @@ class WheelCollider : public Collider {
 
     /// Touched the ground in the last step.
     bool isGrounded() const { return grounded_; }
-    /// Spin in revolutions per minute; positive rolls forward.
+    /// rpm of spin; positive rolls forward.
     float rpm() const;
     /// kg of the body this wheel carried in the last step.
     float sprungMass() const { return sprungMass_; }
@@ -100,6 +102,7 @@ class WheelCollider : public Collider {
     void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold,
                                   int stepsAboveThreshold);
 
+  protected:
     bool HasShape() const override { return false; }
     void BuildShape(detail::ShapeBuild& out, const Vector3& scale) const override {}
     Bounds LocalBounds() const override;
@@ -109,8 +112,8 @@ class WheelCollider : public Collider {
     friend struct PhysicsWorld::Impl;
     struct Substeps {
         float speedThreshold = 5.0f;  ///< m/s
-        int below = 5;
-        int above = 1;
+        int below = 5;                ///< sub-steps below the threshold, 1..64
+        int above = 1;                ///< sub-steps at or above it, 1..64
     };
     Substeps substeps_;
     float omega_ = 0.0f;        ///< rad/s of spin

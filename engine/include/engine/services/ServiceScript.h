@@ -134,9 +134,9 @@ struct ServiceScript {
 /// ServicesSystem::SetScript instead.
 class Services {
   public:
-    /// The `--services FILE` option. A missing or unreadable file or bad JSON is an error
-    /// line, and the script in force stays; false then. The current world's services take
-    /// the new script too.
+    /// The `--services FILE` option. A missing or unreadable file, bad JSON or JSON that is not
+    /// an object is an error line, and the script in force stays; false then. The current world's
+    /// services take the new script too.
     static bool LoadScriptFile(const std::string& path);
     static void SetScript(ServiceScript script);
     static const ServiceScript& script();

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+
+#include "Motadrive/Scripts/Base/MOTA_TryGetComponentInChildren.h"
 
 namespace engine {
 class Rigidbody;
@@ -33,12 +36,21 @@ class MOTA_WheelCollider;
 
 /// Base of the vehicle hub. Each part getter finds its part lazily as the first direct child
 /// object that carries it and caches it; a missing part is looked up again on the next read.
+///
+/// The base names the parts but includes none: each part's own source defines its getter and
+/// setter (the engine's in MOTA_Engine.cpp, the axle lists in MOTA_Axles.cpp), and the hub's
+/// source its lookup of itself, its wake (GetAllComponents) and ResetVehicle. A part's header is
+/// thus compiled only by the code that uses that part.
 class MOTA_MainComponent : public engine::Behaviour {
   public:
     using AxleList = std::vector<engine::Ref<MOTA_Axle>>;
     using WheelList = std::vector<engine::Ref<MOTA_WheelCollider>>;
 
     std::vector<engine::Ref<IMOTA_Component>> components;
+    /// Raised by a wheel part when its tyre deflates or inflates; the hub passes them on to its
+    /// sound. Wheels reach the hub only through its base, so the hub alone knows the wheel.
+    engine::Event<> wheelDeflated;
+    engine::Event<> wheelInflated;
     std::vector<engine::Ref<IMOTA_UpgradeComponent>> upgradeComponents;
 
     MOTA_Settings* MOTASettings();
@@ -99,6 +111,13 @@ class MOTA_MainComponent : public engine::Behaviour {
     void ResetVehicle();
 
   private:
+    /// The lazy rule of every part getter: a live cache is returned, otherwise the first direct
+    /// child carrying the part is looked up and stored (none included).
+    template <class T>
+    T* ChildPart(engine::Ref<T>& cache) {
+        if (!cache) cache = MOTA_TryGetComponentInChildren::Get<T>(gameObject());
+        return cache.get();
+    }
     MOTA_Axle* AxleByLeftWheelZ(bool front);
     template <class Flag>
     const AxleList& FilterAxles(AxleList& cache, Flag flag);

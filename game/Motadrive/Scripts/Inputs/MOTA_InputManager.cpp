@@ -13,6 +13,7 @@
 #include "Motadrive/Scripts/Inputs/MOTA_MobileInputs.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_InputActions.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 
 using namespace engine;
 

@@ -5,9 +5,10 @@
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 
+#include "Motadrive/Scripts/Enum/MOTA_SemiAutomaticDNRPGear.h"
+#include "Motadrive/Scripts/Enum/MOTA_TransmissionType.h"
 #include "Motadrive/Scripts/Inputs/MOTA_Inputs.h"
 #include "Motadrive/Scripts/Manager/MOTA_Singleton.h"
-#include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 
 namespace engine {
 class InputActionAsset;
@@ -25,8 +26,8 @@ class MOTA_InputManager : public MOTA_Singleton<MOTA_InputManager> {
 
     static inline engine::Event<> OnGearShiftedUp;
     static inline engine::Event<> OnGearShiftedDown;
-    static inline engine::Event<MOTA_Gearbox::TransmissionType> OnGearToggle;
-    static inline engine::Event<MOTA_Gearbox::SemiAutomaticDNRPGear> OnAutomaticGear;
+    static inline engine::Event<MOTA_TransmissionType> OnGearToggle;
+    static inline engine::Event<MOTA_SemiAutomaticDNRPGear> OnAutomaticGear;
     /// 0..5 for 1st..6th, -1 reverse, -2 neutral.
     static inline engine::Event<int> OnGearShiftedTo;
     static inline engine::Event<> OnChangedCamera;
@@ -68,8 +69,8 @@ class MOTA_InputManager : public MOTA_Singleton<MOTA_InputManager> {
     static void GearShiftUp(const CallbackContext& context);
     static void GearShiftDown();
     static void GearShiftDown(const CallbackContext& context);
-    static void ToggleGear(MOTA_Gearbox::TransmissionType transmissionType);
-    static void AutomaticGear(MOTA_Gearbox::SemiAutomaticDNRPGear semiAutomaticDNRPGear);
+    static void ToggleGear(MOTA_TransmissionType transmissionType);
+    static void AutomaticGear(MOTA_SemiAutomaticDNRPGear semiAutomaticDNRPGear);
     static void _1stGear_performed(const CallbackContext& context);
     static void _2ndGear_performed(const CallbackContext& context);
     static void _3rdGear_performed(const CallbackContext& context);

@@ -5,12 +5,12 @@
 /// part holds the same object (a shared pointer), so both see one record.
 class MOTA_Inputs {
   public:
-    float throttleInput = 0.0f;   ///< 0..1
-    float brakeInput = 0.0f;      ///< 0..1
-    float steerInput = 0.0f;      ///< -1 left .. 1 right
-    float handbrakeInput = 0.0f;  ///< 0..1
-    float clutchInput = 0.0f;     ///< 0..1
-    float nosInput = 0.0f;        ///< 0..1
+    float throttleInput = 0.0f;   ///< [0, 1]
+    float brakeInput = 0.0f;      ///< [0, 1]
+    float steerInput = 0.0f;      ///< [-1, 1], -1 left, 1 right
+    float handbrakeInput = 0.0f;  ///< [0, 1]
+    float clutchInput = 0.0f;     ///< [0, 1]
+    float nosInput = 0.0f;        ///< [0, 1]
     engine::Vector2 mouseInput;   ///< look / orbit delta of the pointer
 
     MOTA_Inputs() = default;

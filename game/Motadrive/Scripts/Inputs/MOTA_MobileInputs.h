@@ -26,11 +26,11 @@ class MOTA_MobileInputs : public MOTA_GenericComponent {
     engine::Ref<MOTA_UI_Joystick> joystick;
 
     // Gathered this frame.
-    float throttleInput = 0.0f;  ///< 0..1
-    float steerInput = 0.0f;     ///< -1..1
-    float brakeInput = 0.0f;     ///< 0..1
-    float ebrakeInput = 0.0f;    ///< 0..1
-    float nosInput = 0.0f;       ///< 0..1
+    float throttleInput = 0.0f;  ///< [0, 1]
+    float steerInput = 0.0f;     ///< [-1, 1]
+    float brakeInput = 0.0f;     ///< [0, 1]
+    float ebrakeInput = 0.0f;    ///< [0, 1]
+    float nosInput = 0.0f;       ///< [0, 1]
 
     void Update() override;
 

@@ -26,6 +26,7 @@
 using namespace engine;
 
 void MOTA_SceneManager::Awake() {
+    MOTA_SceneTerrains::Publish(this, &terrains, &terrainsInitialized);
     MOTA_Events::OnMOTACameraSpawned.Add(this, &MOTA_SceneManager::MOTA_Events_OnMOTACameraSpawned);
     MOTA_Events::OnMOTASpawned.Add(this, &MOTA_SceneManager::MOTA_Events_OnMOTASpawned);
     MOTA_Events::OnMOTAAISpawned.Add(this, &MOTA_SceneManager::MOTA_Events_OnMOTAAISpawned);

@@ -6,10 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
-#include "engine/physics/PhysicMaterial.h"
-#include "engine/physics/TerrainData.h"
 
 #include "Motadrive/Scripts/Manager/MOTA_Singleton.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_SceneTerrains.h"
 
 namespace engine {
 class Camera;
@@ -24,17 +23,9 @@ class MOTA_UIManager;
 /// every vehicle, the terrains, and the global settings applied when it wakes.
 class MOTA_SceneManager : public MOTA_Singleton<MOTA_SceneManager> {
   public:
-    /// Per-terrain data for telling the ground under a wheel.
-    struct Terrains {
-        engine::Ref<engine::Terrain> terrain;
-        std::shared_ptr<engine::TerrainData> mTerrainData;
-        /// The shared physics material of the terrain's collider.
-        std::shared_ptr<engine::PhysicMaterial> terrainCollider;
-        int alphamapWidth = 0;
-        int alphamapHeight = 0;
-        engine::SplatMap mSplatmapData;  ///< [y][x][layer] over the whole map
-        float mNumTextures = 0.0f;       ///< texture layers
-    };
+    /// Per-terrain data for telling the ground under a wheel; the wheels read them through
+    /// MOTA_SceneTerrains.
+    using Terrains = MOTA_TerrainRecord;
 
     engine::Ref<MOTA_CarController> activePlayerVehicle;
     engine::Ref<MOTA_Camera> activePlayerCamera;

@@ -19,11 +19,11 @@ class MOTA_GroundMaterials : public engine::Object {
     struct GroundMaterialFrictions {
         /// Identifies the surface: compared by identity with a contact's shared material.
         std::shared_ptr<engine::PhysicMaterial> groundMaterial;
-        float forwardStiffness = 1.0f;
-        float sidewaysStiffness = 1.0f;
-        float slip = 0.25f;   ///< total slip from which a wheel skids
-        float damp = 1.0f;    ///< N·m per rad/s of wheel spin
-        float volume = 1.0f;  ///< skid sound volume
+        float forwardStiffness = 1.0f;   ///< unitless tyre friction factor
+        float sidewaysStiffness = 1.0f;  ///< unitless tyre friction factor
+        float slip = 0.25f;              ///< unitless, total slip from which a wheel skids
+        float damp = 1.0f;               ///< N·m per rad/s of wheel spin
+        float volume = 1.0f;             ///< [0, 1], skid sound volume
         std::shared_ptr<engine::Prefab> groundParticles;
         std::shared_ptr<engine::AudioClip> groundSound;
         std::shared_ptr<engine::Prefab> skidmark;

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
-#include "Motadrive/Scripts/Vehicle/MOTA_Differential.h"
+#include "Motadrive/Scripts/Enum/MOTA_DifferentialType.h"
 
 namespace engine {
 class AudioClip;
@@ -34,45 +34,47 @@ class MOTA_Settings : public engine::Object {
         bool angularDragHelper = false;
         bool driftMode = false;
         bool driftAngleLimiter = false;
-        float driftAngleLimit = 0.0f;  ///< degrees
-        float driftAngleCorrectionFactor = 0.0f;
-        engine::AnimationCurve steeringCurve;  ///< steering factor by km/h
-        float steeringSensitivity = 0.0f;
+        float driftAngleLimit = 0.0f;             ///< degrees
+        float driftAngleCorrectionFactor = 0.0f;  ///< unitless
+        engine::AnimationCurve steeringCurve;     ///< unitless steering factor by speed (km/h)
+        float steeringSensitivity = 0.0f;         ///< unitless
         bool counterSteering = false;
         bool limitSteering = false;
-        MOTA_Differential::DifferentialType differentialType =
-            MOTA_Differential::DifferentialType::Open;
-        float counterSteeringMinimum = 0.0f;
-        float counterSteeringMaximum = 0.0f;
-        float steeringSpeedMinimum = 0.0f;
-        float steeringSpeedMaximum = 0.0f;
-        float steeringHelperStrengthMinimum = 0.0f;
-        float steeringHelperStrengthMaximum = 0.0f;
-        float tractionHelperStrengthMinimum = 0.0f;
-        float tractionHelperStrengthMaximum = 0.0f;
-        float angularDrag = 0.0f;
-        float angularDragHelperMinimum = 0.0f;
-        float angularDragHelperMaximum = 0.0f;
-        float antiRollMinimum = 0.0f;
-        float gearShiftingThreshold = 0.0f;
-        float gearShiftingDelayMinimum = 0.0f;  ///< s
-        float gearShiftingDelayMaximum = 0.0f;  ///< s
-        float forwardExtremumSlip_F = 0.0f;
-        float forwardExtremumValue_F = 0.0f;
-        float forwardAsymptoteSlip_F = 0.0f;
-        float forwardAsymptoteValue_F = 0.0f;
-        float forwardExtremumSlip_R = 0.0f;
-        float forwardExtremumValue_R = 0.0f;
-        float forwardAsymptoteSlip_R = 0.0f;
-        float forwardAsymptoteValue_R = 0.0f;
-        float sidewaysExtremumSlip_F = 0.0f;
-        float sidewaysExtremumValue_F = 0.0f;
-        float sidewaysAsymptoteSlip_F = 0.0f;
-        float sidewaysAsymptoteValue_F = 0.0f;
-        float sidewaysExtremumSlip_R = 0.0f;
-        float sidewaysExtremumValue_R = 0.0f;
-        float sidewaysAsymptoteSlip_R = 0.0f;
-        float sidewaysAsymptoteValue_R = 0.0f;
+        MOTA_DifferentialType differentialType = MOTA_DifferentialType::Open;
+        float counterSteeringMinimum =
+            0.0f;  ///< unitless, bounds of the input's counterSteerFactor
+        float counterSteeringMaximum = 0.0f;         ///< unitless
+        float steeringSpeedMinimum = 0.0f;           ///< unitless, bounds of each axle's steerSpeed
+        float steeringSpeedMaximum = 0.0f;           ///< unitless
+        float steeringHelperStrengthMinimum = 0.0f;  ///< [0, 1]
+        float steeringHelperStrengthMaximum = 0.0f;  ///< [0, 1]
+        float tractionHelperStrengthMinimum = 0.0f;  ///< [0, 1]
+        float tractionHelperStrengthMaximum = 0.0f;  ///< [0, 1]
+        float angularDrag = 0.0f;                    ///< 1/s, the body's angular drag
+        float angularDragHelperMinimum = 0.0f;       ///< [0, 1]
+        float angularDragHelperMaximum = 0.0f;       ///< [0, 1]
+        float antiRollMinimum = 0.0f;                ///< N per m of travel difference
+        float gearShiftingThreshold = 0.0f;          ///< [0, 1] of a gear's speed band
+        float gearShiftingDelayMinimum = 0.0f;       ///< s
+        float gearShiftingDelayMaximum = 0.0f;       ///< s
+        // Tyre friction curves, front (_F) and rear (_R); all unitless: slips, and friction
+        // forces per unit of load.
+        float forwardExtremumSlip_F = 0.0f;     ///< unitless
+        float forwardExtremumValue_F = 0.0f;    ///< unitless
+        float forwardAsymptoteSlip_F = 0.0f;    ///< unitless
+        float forwardAsymptoteValue_F = 0.0f;   ///< unitless
+        float forwardExtremumSlip_R = 0.0f;     ///< unitless
+        float forwardExtremumValue_R = 0.0f;    ///< unitless
+        float forwardAsymptoteSlip_R = 0.0f;    ///< unitless
+        float forwardAsymptoteValue_R = 0.0f;   ///< unitless
+        float sidewaysExtremumSlip_F = 0.0f;    ///< unitless
+        float sidewaysExtremumValue_F = 0.0f;   ///< unitless
+        float sidewaysAsymptoteSlip_F = 0.0f;   ///< unitless
+        float sidewaysAsymptoteValue_F = 0.0f;  ///< unitless
+        float sidewaysExtremumSlip_R = 0.0f;    ///< unitless
+        float sidewaysExtremumValue_R = 0.0f;   ///< unitless
+        float sidewaysAsymptoteSlip_R = 0.0f;   ///< unitless
+        float sidewaysAsymptoteValue_R = 0.0f;  ///< unitless
     };
 
     using Template = std::shared_ptr<engine::Prefab>;
@@ -88,7 +90,7 @@ class MOTA_Settings : public engine::Object {
     bool overrideAutoSyncTransforms = true;
     bool autoSyncTransforms = true;
     float maxAngularVelocity = 6.0f;  ///< rad/s
-    int maxFPS = 60;
+    int maxFPS = 60;                  ///< frames/s
     bool overrideBehavior = true;
     std::vector<BehaviorType> behaviorTypes;
     bool useFixedWheelColliders = true;
@@ -99,7 +101,7 @@ class MOTA_Settings : public engine::Object {
     bool autoSaveLoadInputRebind = true;
     MobileController mobileController = MobileController::TouchScreen;
     bool mobileControllerEnabled = false;
-    float gyroSensitivity = 2.5f;
+    float gyroSensitivity = 2.5f;  ///< unitless
     bool setLayers = true;
     std::string MOTALayer = "MOTA_Vehicle";
     std::string MOTAWheelColliderLayer = "MOTA_WheelCollider";

@@ -16,7 +16,7 @@ class MOTA_UIController : public MOTA_UIComponent,
   public:
     /// The button on the same object, taken when the widget wakes.
     engine::Ref<engine::Button> button;
-    float input = 0.0f;        ///< 0..1
+    float input = 0.0f;        ///< [0, 1]
     float sensitivity = 5.0f;  ///< rise per second while pressed
     float gravity = 5.0f;      ///< fall per second while released
     bool isPressing = false;

@@ -5,6 +5,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/ui/Slider.h"
 
+#include "Motadrive/Scripts/Enum/MOTA_SemiAutomaticDNRPGear.h"
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 
 using namespace engine;
@@ -32,7 +33,7 @@ void MOTA_UI_DashboardSlider::Update() {
 }
 
 void MOTA_UI_DashboardSlider::OnValueChanged() {
-    using Gear = MOTA_Gearbox::SemiAutomaticDNRPGear;
+    using Gear = MOTA_SemiAutomaticDNRPGear;
     switch (sliderValue) {
         case 0:
             MOTA_InputManager::AutomaticGear(Gear::D);

@@ -21,7 +21,7 @@ class MOTA_UI_Joystick : public MOTA_UIComponent,
     engine::Ref<engine::RectTransform> backgroundSprite;
     /// The knob, placed relative to the pad's centre.
     engine::Ref<engine::RectTransform> handleSprite;
-    engine::Vector2 inputVector;  ///< each axis -1..1
+    engine::Vector2 inputVector;  ///< each axis [-1, 1]
     /// Screen px of the pad's centre, taken when the widget starts.
     engine::Vector2 joystickPosition;
     /// Turns the pad's world position into screen px; none for an overlay canvas, whose world

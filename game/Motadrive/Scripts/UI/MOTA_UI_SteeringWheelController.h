@@ -18,7 +18,7 @@ class MOTA_UI_SteeringWheelController : public MOTA_UIComponent {
   public:
     /// The wheel picture on the same object, taken when the widget wakes.
     engine::Ref<engine::Image> steeringWheelTexture;
-    float input = 0.0f;                              ///< -1..1
+    float input = 0.0f;                              ///< [-1, 1]
     float steeringWheelAngle = 0.0f;                 ///< degrees, positive clockwise
     float steeringWheelMaximumsteerAngle = 270.0f;   ///< degrees
     float steeringWheelResetPosSpeed = 20.0f;        ///< return speed when released

@@ -5,5 +5,6 @@
 /// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
 class MOTA_AeroDynamics : public MOTA_Component {
   public:
-    void Reload() {}
+    void RegisterWith(MOTA_MainComponent& hub) override;
+    void Reload() override {}
 };

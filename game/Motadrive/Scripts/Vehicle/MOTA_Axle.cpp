@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
+#include "Motadrive/Scripts/Base/MOTA_MainComponent.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Axles.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
@@ -134,4 +136,16 @@ void MOTA_Axle::FixedUpdate() {
         if (left) left->AddHandbrakeTorque(producedHandbrakeTorqueNM * 0.5f);
         if (right) right->AddHandbrakeTorque(producedHandbrakeTorqueNM * 0.5f);
     }
+}
+
+void MOTA_Axle::RegisterWith(MOTA_MainComponent& hub) {
+    MOTA_Axles* manager = hub.AxleManager();
+    if (!manager) {
+        SetEnabled(false);
+        return;
+    }
+    auto& axles = manager->Axles();
+    for (const auto& listed : axles)
+        if (listed.get() == this) return;
+    axles.emplace_back(this);
 }

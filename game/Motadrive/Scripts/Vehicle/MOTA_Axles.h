@@ -10,6 +10,7 @@ class MOTA_Axle;
 /// Lists the vehicle's axles; axles that register themselves are appended.
 class MOTA_Axles : public MOTA_Component {
   public:
+    void RegisterWith(MOTA_MainComponent& hub) override;
     using AxleList = std::vector<engine::Ref<MOTA_Axle>>;
 
     /// While empty, refilled with every axle below the manager (inactive ones included) in

@@ -11,6 +11,8 @@
 #include "Motadrive/Scripts/AI/MOTA_AI.h"
 #include "Motadrive/Scripts/Audio/MOTA_Audio.h"
 #include "Motadrive/Scripts/Event/MOTA_Events.h"
+#include "Motadrive/Scripts/Interface/IMOTA_Component.h"
+#include "Motadrive/Scripts/Interface/IMOTA_UpgradeComponent.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axle.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axles.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Clutch.h"
@@ -164,6 +166,8 @@ bool MOTA_CarController::RaisesPlayerEvents() {
 }
 
 void MOTA_CarController::Awake() {
+    wheelDeflated.Add(this, &MOTA_CarController::OnWheelDeflated);
+    wheelInflated.Add(this, &MOTA_CarController::OnWheelInflated);
     GetAllComponents();
     if (!Rigid()) {
         Debug::LogError("MOTA_CarController on " + gameObject()->name +
@@ -306,4 +310,78 @@ void MOTA_CarController::OnCollisionStay(const Collision& collision) {
 
 void MOTA_CarController::OnCollisionExit(const Collision& collision) {
     if (MOTA_Particles* particles = Particles()) particles->OnCollisionExit(collision);
+}
+
+// The hub base's work that reads every part: the hub's wake and its reset. Each part's getter
+// stands beside that part.
+
+void MOTA_MainComponent::GetAllComponents() {
+    _carController = dynamic_cast<MOTA_CarController*>(this);
+    CarController();
+    Rigid();
+    Engine();
+    Clutch();
+    Gearbox();
+    Differential();
+    AxleManager();
+    FrontAxle();
+    RearAxle();
+    AllWheelColliders();
+    AeroDynamics();
+    Inputs();
+    Audio();
+    Lights();
+    Stability();
+    Damage();
+    Particles();
+    Customizer();
+    LOD();
+    OtherAddonsManager();
+    PoweredAxles();
+    BrakedAxles();
+    SteeredAxles();
+    HandbrakedAxles();
+
+    components.clear();
+    for (IMOTA_Component* c : GetComponentsInChildren<IMOTA_Component>(true))
+        components.emplace_back(c);
+    upgradeComponents.clear();
+    for (IMOTA_UpgradeComponent* c : GetComponentsInChildren<IMOTA_UpgradeComponent>(true))
+        upgradeComponents.emplace_back(c);
+
+    MOTA_CarController* hub = CarController();
+    for (const auto& c : components)
+        if (IMOTA_Component* part = c.get()) part->Initialize(hub);
+    for (const auto& c : upgradeComponents)
+        if (IMOTA_UpgradeComponent* upgrade = c.get()) upgrade->Initialize(hub);
+}
+
+void MOTA_MainComponent::ResetVehicle() {
+    MOTA_CarController* hub = CarController();
+    if (!hub) return;
+    hub->engineRPM = 0.0f;
+    hub->currentGear = 0;
+    hub->currentGearRatio = 1.0f;
+    hub->lastGearRatio = 1.0f;
+    hub->differentialRatio = 1.0f;
+    hub->speed = 0.0f;
+    hub->wheelRPM2Speed = 0.0f;
+    hub->tractionWheelRPM2EngineRPM = 0.0f;
+    hub->targetWheelSpeedForCurrentGear = 0.0f;
+    hub->maximumSpeed = 0.0f;
+    hub->producedEngineTorque = 0.0f;
+    hub->producedGearboxTorque = 0.0f;
+    hub->producedDifferentialTorque = 0.0f;
+    hub->direction = 1;
+    hub->engineStarting = false;
+    hub->engineRunning = false;
+    hub->shiftingNow = false;
+    hub->reversingNow = false;
+    hub->steerAngle = 0.0f;
+    hub->fuelInput_V = hub->throttleInput_V = hub->brakeInput_V = hub->steerInput_V = 0.0f;
+    hub->handbrakeInput_V = hub->clutchInput_V = hub->gearInput_V = hub->nosInput_V = 0.0f;
+    hub->throttleInput_P = hub->brakeInput_P = hub->steerInput_P = 0.0f;
+    hub->handbrakeInput_P = hub->clutchInput_P = hub->nosInput_P = 0.0f;
+    hub->lowBeamLights = hub->highBeamLights = false;
+    hub->indicatorsLeftLights = hub->indicatorsRightLights = hub->indicatorsAllLights = false;
 }

@@ -12,16 +12,19 @@ class MOTA_CarController : public MOTA_MainComponent {
   public:
     static constexpr int executionOrder = -10;
 
+    // Authored: how this vehicle may be driven; the game and the facade switch them.
     bool canControl = true;
     bool externalControl = false;
     bool ineffectiveBehavior = false;
-    float engineRPM = 0.0f;        ///< rpm
-    float minEngineRPM = 800.0f;   ///< rpm
-    float maxEngineRPM = 8000.0f;  ///< rpm
-    int currentGear = 0;           ///< 0 = first gear
-    float currentGearRatio = 1.0f;
-    float lastGearRatio = 1.0f;
-    float differentialRatio = 1.0f;
+
+    // Run-time state: mirrored from the parts every frame, so every reader looks here.
+    float engineRPM = 0.0f;                       ///< rpm
+    float minEngineRPM = 800.0f;                  ///< rpm
+    float maxEngineRPM = 8000.0f;                 ///< rpm
+    int currentGear = 0;                          ///< 0 = first gear
+    float currentGearRatio = 1.0f;                ///< unitless
+    float lastGearRatio = 1.0f;                   ///< unitless, the highest gear's
+    float differentialRatio = 1.0f;               ///< unitless, final drive
     float speed = 0.0f;                           ///< km/h, negative backwards
     float wheelRPM2Speed = 0.0f;                  ///< km/h implied by the powered wheels
     float maximumSpeed = 0.0f;                    ///< km/h at maximum rpm in the highest gear
@@ -37,21 +40,21 @@ class MOTA_CarController : public MOTA_MainComponent {
     bool reversingNow = false;
     float steerAngle = 0.0f;  ///< degrees, front axle
     // What the parts actually apply.
-    float fuelInput_V = 0.0f;
-    float throttleInput_V = 0.0f;
-    float brakeInput_V = 0.0f;
-    float steerInput_V = 0.0f;
-    float handbrakeInput_V = 0.0f;
-    float clutchInput_V = 0.0f;
-    float gearInput_V = 1.0f;
-    float nosInput_V = 0.0f;
+    float fuelInput_V = 0.0f;       ///< [0, 1]
+    float throttleInput_V = 0.0f;   ///< [0, 1]
+    float brakeInput_V = 0.0f;      ///< [0, 1]
+    float steerInput_V = 0.0f;      ///< [-1, 1]
+    float handbrakeInput_V = 0.0f;  ///< [0, 1]
+    float clutchInput_V = 0.0f;     ///< [0, 1], 1 = disengaged
+    float gearInput_V = 1.0f;       ///< [0, 1]
+    float nosInput_V = 0.0f;        ///< [0, 1]
     // What the input part requests.
-    float throttleInput_P = 0.0f;
-    float brakeInput_P = 0.0f;
-    float steerInput_P = 0.0f;
-    float handbrakeInput_P = 0.0f;
-    float clutchInput_P = 0.0f;
-    float nosInput_P = 0.0f;
+    float throttleInput_P = 0.0f;   ///< [0, 1]
+    float brakeInput_P = 0.0f;      ///< [0, 1]
+    float steerInput_P = 0.0f;      ///< [-1, 1]
+    float handbrakeInput_P = 0.0f;  ///< [0, 1]
+    float clutchInput_P = 0.0f;     ///< [0, 1], 1 = disengaged
+    float nosInput_P = 0.0f;        ///< [0, 1]
     bool lowBeamLights = false;
     bool highBeamLights = false;
     bool indicatorsLeftLights = false;
@@ -69,6 +72,7 @@ class MOTA_CarController : public MOTA_MainComponent {
     void KillEngine();
     using MOTA_MainComponent::SetEngine;
     void SetEngine(bool state);
+    /// Heard on the hub's wheelDeflated and wheelInflated: tells the sound part.
     void OnWheelDeflated();
     void OnWheelInflated();
     /// Applies the selected behaviour preset one physics step later.

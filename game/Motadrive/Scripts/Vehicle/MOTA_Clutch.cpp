@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 
+#include "Motadrive/Scripts/Base/MOTA_MainComponent.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 
 using namespace engine;
@@ -53,4 +54,16 @@ void MOTA_Clutch::FixedUpdate() {
     producedTorqueAsNM = receivedTorqueAsNM * (1.0f - clutchInput);
     output.NM = producedTorqueAsNM;
     outputEvent.Invoke(output);
+}
+
+MOTA_Clutch* MOTA_MainComponent::Clutch() {
+    return ChildPart(_clutch);
+}
+
+void MOTA_MainComponent::SetClutch(MOTA_Clutch* value) {
+    _clutch = value;
+}
+
+void MOTA_Clutch::RegisterWith(MOTA_MainComponent& hub) {
+    hub.SetClutch(this);
 }

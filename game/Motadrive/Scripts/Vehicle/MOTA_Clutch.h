@@ -6,10 +6,11 @@
 /// standing still, while shifting and while the handbrake is pulled.
 class MOTA_Clutch : public MOTA_Component {
   public:
+    void RegisterWith(MOTA_MainComponent& hub) override;
     bool overrideClutch = false;
-    float clutchInput = 1.0f;  ///< 1 = fully disengaged, 0 = engaged
-    float clutchInputRaw = 1.0f;
-    float clutchInputRaw2 = 1.0f;
+    float clutchInput = 1.0f;      ///< [0, 1], 1 = fully disengaged, 0 = engaged
+    float clutchInputRaw = 1.0f;   ///< [0, 1], requested
+    float clutchInputRaw2 = 1.0f;  ///< [0, 1]
     float clutchInertia = 0.125f;  ///< s
     bool automaticClutch = true;
     bool forceToNeutralWhileShifting = true;
@@ -19,12 +20,12 @@ class MOTA_Clutch : public MOTA_Component {
     float producedTorqueAsNM = 0.0f;  ///< N·m
     MOTA_Event_Output outputEvent;
     MOTA_Output output;
-    float velocity = 0.0f;  ///< 1/s, smoothing state
-    float clutchInputRawOld = 0.0f;
+    float velocity = 0.0f;           ///< 1/s, smoothing state
+    float clutchInputRawOld = 0.0f;  ///< [0, 1]
 
     void ReceiveOutput(const MOTA_Output& received);
     void OverrideInput(float value);
-    void Reload();
+    void Reload() override;
 
     void Update() override;
     void FixedUpdate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Mathf.h"
 
+#include "Motadrive/Scripts/Base/MOTA_MainComponent.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axle.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
 #include "engine/physics/WheelCollider.h"
@@ -77,4 +78,16 @@ void MOTA_Differential::FixedUpdate() {
     Split(WheelRPM(axle->leftWheelCollider.get()), WheelRPM(axle->rightWheelCollider.get()));
     axle->isPower = true;
     axle->ReceiveOutput(outputLeft, outputRight);
+}
+
+MOTA_Differential* MOTA_MainComponent::Differential() {
+    return ChildPart(_differential);
+}
+
+void MOTA_MainComponent::SetDifferential(MOTA_Differential* value) {
+    _differential = value;
+}
+
+void MOTA_Differential::RegisterWith(MOTA_MainComponent& hub) {
+    hub.SetDifferential(this);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 
+#include "Motadrive/Scripts/Base/MOTA_MainComponent.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 
 using namespace engine;
@@ -109,4 +110,16 @@ void MOTA_Engine::FixedUpdate() {
 
     output.NM = producedTorqueAsNM;
     outputEvent.Invoke(output);
+}
+
+MOTA_Engine* MOTA_MainComponent::Engine() {
+    return ChildPart(_engine);
+}
+
+void MOTA_MainComponent::SetEngine(MOTA_Engine* value) {
+    _engine = value;
+}
+
+void MOTA_Engine::RegisterWith(MOTA_MainComponent& hub) {
+    hub.SetEngine(this);
 }

@@ -1,8 +1,12 @@
 #pragma once
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 
 /// Holder of the vehicle's exhausts (an add-on).
 /// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
 class MOTA_Exhausts : public MOTA_Component {
   public:
+    void RegisterWith(MOTA_MainComponent& hub) override {
+        MOTA_OtherAddons::Attach(hub, this, &MOTA_OtherAddons::SetExhausts);
+    }
 };

@@ -1,9 +1,13 @@
 #pragma once
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 
 /// Burns fuel by engine rpm and stops the engine when dry (an add-on).
 /// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
 class MOTA_FuelTank : public MOTA_Component {
   public:
-    void Reload() {}
+    void Reload() override {}
+    void RegisterWith(MOTA_MainComponent& hub) override {
+        MOTA_OtherAddons::Attach(hub, this, &MOTA_OtherAddons::SetFuelTank);
+    }
 };

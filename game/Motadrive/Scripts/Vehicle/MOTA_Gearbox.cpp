@@ -4,6 +4,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 
+#include "Motadrive/Scripts/Base/MOTA_MainComponent.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Engine.h"
 
@@ -221,4 +222,16 @@ void MOTA_Gearbox::FixedUpdate() {
     // Two differentials (all-wheel drive) each receive half.
     output.NM = producedTorqueAsNM / static_cast<float>(Mathf::Max(1, outputEvent.Count()));
     outputEvent.Invoke(output);
+}
+
+MOTA_Gearbox* MOTA_MainComponent::Gearbox() {
+    return ChildPart(_gearbox);
+}
+
+void MOTA_MainComponent::SetGearbox(MOTA_Gearbox* value) {
+    _gearbox = value;
+}
+
+void MOTA_Gearbox::RegisterWith(MOTA_MainComponent& hub) {
+    hub.SetGearbox(this);
 }

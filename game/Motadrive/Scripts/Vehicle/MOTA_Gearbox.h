@@ -4,6 +4,8 @@
 #include "engine/core/Routine.h"
 
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
+#include "Motadrive/Scripts/Enum/MOTA_SemiAutomaticDNRPGear.h"
+#include "Motadrive/Scripts/Enum/MOTA_TransmissionType.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Output.h"
 
 /// Multiplies the clutch torque by the engaged gear's ratio and passes it to the
@@ -11,36 +13,42 @@
 /// shift but an up-shift passes through neutral.
 class MOTA_Gearbox : public MOTA_Component {
   public:
-    enum class TransmissionType { Manual = 0, Automatic = 1, Automatic_DNRP = 2 };
-    enum class SemiAutomaticDNRPGear { D = 0, N = 1, R = 2, P = 3 };
+    void RegisterWith(MOTA_MainComponent& hub) override;
+    using TransmissionType = MOTA_TransmissionType;
+    using SemiAutomaticDNRPGear = MOTA_SemiAutomaticDNRPGear;
 
     /// Target codes of the shift routine besides the gear indexes.
     static constexpr int kReverse = -1;
     static constexpr int kNeutral = -2;
 
+    // Authored: the gearbox's make, set in the vehicle's data (the player may switch the
+    // transmission type).
+    std::vector<float> gearRatios{4.35f, 2.5f, 1.66f, 1.23f, 1.0f, 0.85f};  ///< unitless
+    float shiftingTime = 0.2f;                                              ///< s
+    bool dontShiftTimer = true;
+    bool automaticTransmission = true;
+    TransmissionType transmissionType = TransmissionType::Automatic;
+    float shiftThreshold = 0.8f;    ///< [0, 1] of a gear's speed band
+    float shiftUpRPM = 5500.0f;     ///< rpm
+    float shiftDownRPM = 2750.0f;   ///< rpm
+    MOTA_Event_Output outputEvent;  ///< to the differential(s)
+
+    // Run-time state: the engaged gear and the shift under way; other code may drive the gear
+    // (overrideGear).
     bool overrideGear = false;
-    std::vector<float> gearRatios{4.35f, 2.5f, 1.66f, 1.23f, 1.0f, 0.85f};
     std::vector<float> gearRPMs;  ///< rpm, filled by GearRPMs
     int currentGear = 0;          ///< 0 = first gear; reverse uses 0 with the reverse flag
-    float gearInput = 0.0f;       ///< 1 when torque may pass
+    float gearInput = 0.0f;       ///< [0, 1], 1 when torque may pass
     bool reverseGearEngaged = false;
     bool neutralGearEngaged = false;
     bool parkGearEngaged = false;
     bool driveGearEngaged = false;
     std::vector<float> targetSpeeds;  ///< km/h, shift-up speed per gear
-    float shiftingTime = 0.2f;        ///< s
     bool shiftingNow = false;
-    bool dontShiftTimer = true;
-    float lastTimeShifted = 0.0f;  ///< s, pause after a shift, counts down
-    bool automaticTransmission = true;
-    TransmissionType transmissionType = TransmissionType::Automatic;
+    float lastTimeShifted = 0.0f;  ///< s, pause after a shift, counts down within [0, 10]
     SemiAutomaticDNRPGear automaticGearSelector = SemiAutomaticDNRPGear::D;
-    float shiftThreshold = 0.8f;
-    float shiftUpRPM = 5500.0f;       ///< rpm
-    float shiftDownRPM = 2750.0f;     ///< rpm
     float receivedTorqueAsNM = 0.0f;  ///< N·m
     float producedTorqueAsNM = 0.0f;  ///< N·m
-    MOTA_Event_Output outputEvent;
     MOTA_Output output;
 
     void ReceiveOutput(const MOTA_Output& received);
@@ -60,7 +68,7 @@ class MOTA_Gearbox : public MOTA_Component {
     float GearRatio(int gear) const;
     /// The highest gear's ratio, 0 without gears.
     float LastGearRatio() const;
-    void Reload();
+    void Reload() override;
 
     void Update() override;
     void FixedUpdate() override;

@@ -2,12 +2,14 @@
 
 #include "engine/core/Mathf.h"
 
+#include "Motadrive/Scripts/Base/MOTA_MainComponent.h"
 #include "Motadrive/Scripts/Event/MOTA_Events.h"
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axle.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Engine.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
@@ -355,4 +357,16 @@ void MOTA_Input::OnPressedIndicatorLights() {
     lights->indicatorsLeft = false;
     lights->indicatorsRight = false;
     Inform(std::string("Switched All Indicators To ") + Written(lights->indicatorsAll));
+}
+
+MOTA_Input* MOTA_MainComponent::Inputs() {
+    return ChildPart(_inputs);
+}
+
+void MOTA_MainComponent::SetInputs(MOTA_Input* value) {
+    _inputs = value;
+}
+
+void MOTA_Input::RegisterWith(MOTA_MainComponent& hub) {
+    hub.SetInputs(this);
 }

@@ -6,8 +6,9 @@
 #include "engine/core/Ref.h"
 
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
+#include "Motadrive/Scripts/Enum/MOTA_SemiAutomaticDNRPGear.h"
+#include "Motadrive/Scripts/Enum/MOTA_TransmissionType.h"
 #include "Motadrive/Scripts/Inputs/MOTA_Inputs.h"
-#include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 
 class MOTA_InputManager;
 
@@ -17,6 +18,7 @@ class MOTA_InputManager;
 /// steering curve). It also carries out the input manager's commands on its own vehicle.
 class MOTA_Input : public MOTA_Component {
   public:
+    void RegisterWith(MOTA_MainComponent& hub) override;
     /// Keeps `inputs` as given rather than taking the manager's record.
     bool overridePlayerInputs = false;
     /// Skips the vehicle adjustments: the record's pedals reach the hub as they are.
@@ -24,20 +26,20 @@ class MOTA_Input : public MOTA_Component {
     /// The record in use: while the player drives, the input manager's own record object.
     std::shared_ptr<MOTA_Inputs> inputs = std::make_shared<MOTA_Inputs>();
     // What the hub reads.
-    float throttleInput = 0.0f;
-    float steerInput = 0.0f;  ///< -1..1
-    float brakeInput = 0.0f;
-    float handbrakeInput = 0.0f;
-    float clutchInput = 0.0f;
-    float nosInput = 0.0f;
+    float throttleInput = 0.0f;   ///< [0, 1]
+    float steerInput = 0.0f;      ///< [-1, 1]
+    float brakeInput = 0.0f;      ///< [0, 1]
+    float handbrakeInput = 0.0f;  ///< [0, 1]
+    float clutchInput = 0.0f;     ///< [0, 1], 1 = disengaged
+    float nosInput = 0.0f;        ///< [0, 1]
     /// Steering factor by absolute speed (km/h).
     engine::AnimationCurve steeringCurve{{0.0f, 1.0f}, {100.0f, 0.2f}, {200.0f, 0.15f}};
     /// Limits steering by the wheels' mean sideways slip.
     bool steeringLimiter = true;
     /// Adds counter-steer from the front wheels' sideways slip.
     bool counterSteering = true;
-    float counterSteerFactor = 0.5f;
-    float steerInputCounter = 0.0f;  ///< last counter-steer amount
+    float counterSteerFactor = 0.5f;  ///< unitless
+    float steerInputCounter = 0.0f;   ///< [-1, 1], last counter-steer amount
     /// An automatic gearbox engages reverse on a firm brake at standstill.
     bool autoReverse = true;
     bool inverseThrottleBrakeOnReverse = true;
@@ -58,6 +60,8 @@ class MOTA_Input : public MOTA_Component {
     void DisableOverrideInputs() { overridePlayerInputs = false; }
     /// A fresh record and every processed value back to 0.
     void ResetInputs();
+    /// Its reload is ResetInputs.
+    void Reload() override { ResetInputs(); }
 
     void OnEnable() override;
     void Update() override;
@@ -83,8 +87,8 @@ class MOTA_Input : public MOTA_Component {
     void OnGearShiftedUp();
     void OnGearShiftedDown();
     void OnGearShiftedTo(int gear);
-    void OnGearToggle(MOTA_Gearbox::TransmissionType transmissionType);
-    void OnAutomaticGear(MOTA_Gearbox::SemiAutomaticDNRPGear semiAutomaticDNRPGear);
+    void OnGearToggle(MOTA_TransmissionType transmissionType);
+    void OnAutomaticGear(MOTA_SemiAutomaticDNRPGear semiAutomaticDNRPGear);
     void OnPressedLowBeamLights();
     void OnPressedHighBeamLights();
     void OnPressedLeftIndicatorLights();

@@ -7,5 +7,6 @@ class MOTA_Lod : public MOTA_Component {
   public:
     static constexpr int executionOrder = 10;
 
-    void Reload() {}
+    void RegisterWith(MOTA_MainComponent& hub) override;
+    void Reload() override {}
 };

@@ -1,6 +1,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 
 #include "Motadrive/Scripts/AI/MOTA_AI.h"
+#include "Motadrive/Scripts/Base/MOTA_MainComponent.h"
 #include "Motadrive/Scripts/Base/MOTA_TryGetComponentInChildren.h"
 #include "Motadrive/Scripts/Camera/MOTA_Exterior_Cameras.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_BodyTilt.h"
@@ -89,4 +90,16 @@ void MOTA_OtherAddons::SetFuelTank(MOTA_FuelTank* value) {
 }
 void MOTA_OtherAddons::SetBodyTilt(MOTA_BodyTilt* value) {
     _bodyTilt = value;
+}
+
+MOTA_OtherAddons* MOTA_MainComponent::OtherAddonsManager() {
+    return ChildPart(_otherAddons);
+}
+
+void MOTA_MainComponent::SetOtherAddonsManager(MOTA_OtherAddons* value) {
+    _otherAddons = value;
+}
+
+void MOTA_OtherAddons::RegisterWith(MOTA_MainComponent& hub) {
+    hub.SetOtherAddonsManager(this);
 }

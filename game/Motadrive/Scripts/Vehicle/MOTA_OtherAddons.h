@@ -2,6 +2,7 @@
 #include "engine/core/Ref.h"
 
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
+#include "Motadrive/Scripts/Base/MOTA_MainComponent.h"
 
 class MOTA_AI;
 class MOTA_BodyTilt;
@@ -19,6 +20,18 @@ class MOTA_WheelBlur;
 /// object that carries it and cached; an add-on deeper down is not found.
 class MOTA_OtherAddons : public MOTA_Component {
   public:
+    /// An add-on's registration: stored in its vehicle's holder through `setter`; on a vehicle
+    /// without holder the add-on disables itself.
+    template <class T>
+    static void Attach(MOTA_MainComponent& hub, T* addon, void (MOTA_OtherAddons::*setter)(T*)) {
+        if (MOTA_OtherAddons* holder = hub.OtherAddonsManager()) {
+            (holder->*setter)(addon);
+        } else {
+            addon->SetEnabled(false);
+        }
+    }
+
+    void RegisterWith(MOTA_MainComponent& hub) override;
     MOTA_Nos* Nos();
     void SetNos(MOTA_Nos* value);
     MOTA_Visual_Dashboard* Dashboard();

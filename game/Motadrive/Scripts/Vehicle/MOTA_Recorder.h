@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 
 /// Records and replays a drive (an add-on).
 /// So far only what the facade reaches; its own behaviour is still to come.
@@ -15,5 +16,8 @@ class MOTA_Recorder : public MOTA_Component {
     void Play() {}
     void Play(const RecordedClip& recordedClip) {}
     void Stop() {}
-    void Reload() {}
+    void Reload() override {}
+    void RegisterWith(MOTA_MainComponent& hub) override {
+        MOTA_OtherAddons::Attach(hub, this, &MOTA_OtherAddons::SetRecorder);
+    }
 };

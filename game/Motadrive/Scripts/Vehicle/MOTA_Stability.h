@@ -5,15 +5,16 @@
 /// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
 class MOTA_Stability : public MOTA_Component {
   public:
+    void RegisterWith(MOTA_MainComponent& hub) override;
     bool ABS = true;
     bool ESP = true;
     bool TCS = true;
     bool steeringHelper = true;
     bool tractionHelper = true;
     bool angularDragHelper = false;
-    float steerHelperStrength = 0.1f;
-    float tractionHelperStrength = 0.1f;
-    float angularDragHelperStrength = 0.1f;
+    float steerHelperStrength = 0.1f;        ///< [0, 1]
+    float tractionHelperStrength = 0.1f;     ///< [0, 1]
+    float angularDragHelperStrength = 0.1f;  ///< [0, 1]
 
-    void Reload() {}
+    void Reload() override {}
 };

@@ -9,11 +9,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Terrain.h"
 
-#include "Motadrive/Scripts/Manager/MOTA_SceneManager.h"
+#include "Motadrive/Scripts/Base/MOTA_MainComponent.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_GroundMaterials.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axle.h"
-#include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_SceneTerrains.h"
 
 using namespace engine;
 
@@ -91,20 +91,20 @@ void MOTA_WheelCollider::Deflate() {
     deflated = true;
     if (defRadius == -1.0f) defRadius = collider->radius;
     collider->radius = defRadius * deflatedRadiusMultiplier;
-    MOTA_CarController* hub = CarController();
+    MOTA_MainComponent* hub = Hub();
     if (!hub) return;
     if (Rigidbody* body = hub->Rigid()) {
         body->AddForceAtPosition(transform()->right() * Random::Range(-1.0f, 1.0f) * 25.0f,
                                  transform()->position(), ForceMode::Acceleration);
     }
-    hub->OnWheelDeflated();
+    hub->wheelDeflated.Invoke();
 }
 
 void MOTA_WheelCollider::Inflate() {
     if (!ColliderEnabled() || !deflated) return;
     deflated = false;
     if (defRadius != -1.0f) WheelCollider()->radius = defRadius;
-    if (MOTA_CarController* hub = CarController()) hub->OnWheelInflated();
+    if (MOTA_MainComponent* hub = Hub()) hub->wheelInflated.Invoke();
 }
 
 void MOTA_WheelCollider::Reload() {
@@ -142,7 +142,7 @@ void MOTA_WheelCollider::Start() {
         return;
     }
     MOTA_Settings* settings = MOTASettings();
-    MOTA_CarController* hub = CarController();
+    MOTA_MainComponent* hub = Hub();
     Rigidbody* body = hub ? hub->Rigid() : nullptr;
     if (settings && settings->useFixedWheelColliders) {
         if (body) collider->mass = body->mass() / 25.0f;
@@ -211,16 +211,16 @@ void MOTA_WheelCollider::FindGroundIndex(engine::WheelCollider& collider) {
 }
 
 int MOTA_WheelCollider::TerrainGroundIndex(const std::shared_ptr<PhysicMaterial>& material) {
-    MOTA_SceneManager* scene = MOTA_SceneManager::Instance();
-    if (!scene || !scene->terrainsInitialized) return 0;
+    const MOTA_SceneTerrains::Records* terrains = MOTA_SceneTerrains::Initialized();
+    if (!terrains) return 0;
     MOTA_GroundMaterials* grounds = MOTAGroundMaterials();
     const int frictionCount = static_cast<int>(grounds->frictions.size());
     int index = 0;
     const Vector3 position = transform()->position();
     for (const auto& entry : grounds->terrainFrictions) {
         if (entry.groundMaterial != material) continue;
-        const MOTA_SceneManager::Terrains* record = nullptr;
-        for (const auto& t : scene->terrains) {
+        const MOTA_TerrainRecord* record = nullptr;
+        for (const auto& t : *terrains) {
             if (t.terrainCollider == material) {
                 record = &t;
                 break;
@@ -295,7 +295,7 @@ void MOTA_WheelCollider::ApplyFrictions(engine::WheelCollider& collider) {
 }
 
 void MOTA_WheelCollider::Drift() {
-    MOTA_CarController* hub = CarController();
+    MOTA_MainComponent* hub = Hub();
     Rigidbody* body = hub ? hub->Rigid() : nullptr;
     if (!body) return;
     const float dt = Time::fixedDeltaTime();
@@ -336,4 +336,12 @@ void MOTA_WheelCollider::FixedUpdate() {
     ApplyBrakeTorque(*collider);
     FindGroundIndex(*collider);
     ApplyFrictions(*collider);
+}
+
+const MOTA_MainComponent::WheelList& MOTA_MainComponent::AllWheelColliders() {
+    if (_allWheelColliders.empty()) {
+        for (MOTA_WheelCollider* wheel : GetComponentsInChildren<MOTA_WheelCollider>(true))
+            _allWheelColliders.emplace_back(wheel);
+    }
+    return _allWheelColliders;
 }

@@ -23,22 +23,22 @@ class MOTA_WheelCollider : public MOTA_Component {
     bool alignWheels = true;
     bool isGrounded = false;
     bool isSkidding = false;
-    int groundIndex = 0;       ///< into the ground materials' frictions
-    float motorTorque = 0.0f;  ///< N·m collected in this step
-    float brakeTorque = 0.0f;  ///< N·m collected in this step
-    float steerInput = 0.0f;
-    float handbrakeInput = 0.0f;  ///< handbrake share collected in this step
+    int groundIndex = 0;          ///< into the ground materials' frictions
+    float motorTorque = 0.0f;     ///< N·m collected in this step
+    float brakeTorque = 0.0f;     ///< N·m collected in this step
+    float steerInput = 0.0f;      ///< [-1, 1]
+    float handbrakeInput = 0.0f;  ///< [0, 1], handbrake share collected in this step
     engine::Ref<engine::Transform> wheelModel;
-    float width = 0.25f;         ///< m, skid-mark width
-    float wheelRotation = 0.0f;  ///< degrees
-    float camber = 0.0f;         ///< degrees
-    float caster = 0.0f;         ///< degrees
-    float offset = 0.0f;         ///< m
-    float totalSlip = 0.0f;
-    float wheelSlipAmountSideways = 0.0f;
-    float wheelSlipAmountForward = 0.0f;
-    float bumpForce = 0.0f;  ///< N
-    float oldForce = 0.0f;   ///< N
+    float width = 0.25f;                   ///< m, skid-mark width
+    float wheelRotation = 0.0f;            ///< degrees
+    float camber = 0.0f;                   ///< degrees
+    float caster = 0.0f;                   ///< degrees
+    float offset = 0.0f;                   ///< m
+    float totalSlip = 0.0f;                ///< unitless
+    float wheelSlipAmountSideways = 0.0f;  ///< unitless, the tyre contact's sideways slip
+    float wheelSlipAmountForward = 0.0f;   ///< unitless, the tyre contact's forward slip
+    float bumpForce = 0.0f;                ///< N
+    float oldForce = 0.0f;                 ///< N
     bool drawSkid = true;
     int lastSkidmark = -1;
     engine::WheelFrictionCurve forwardFrictionCurve;
@@ -47,20 +47,20 @@ class MOTA_WheelCollider : public MOTA_Component {
     engine::WheelFrictionCurve sidewaysFrictionCurve_Def;
     engine::Ref<engine::AudioSource> skidAudioSource;
     std::shared_ptr<engine::AudioClip> skidClip;
-    float skidVolume = 0.0f;
-    float cutTractionESP = 0.0f;
-    float cutTractionTCS = 0.0f;
-    float cutBrakeABS = 0.0f;
+    float skidVolume = 0.0f;      ///< [0, 1]
+    float cutTractionESP = 0.0f;  ///< unitless cut strength of this step, times the sideways slip
+    float cutTractionTCS = 0.0f;  ///< unitless cut strength of this step, times the forward slip
+    float cutBrakeABS = 0.0f;     ///< [0, 1] of the brake torque cut in this step
     bool deflated = false;
-    float deflatedRadiusMultiplier = 0.8f;
-    float deflatedStiffnessMultiplier = 0.5f;
-    float defRadius = -1.0f;  ///< m before the first deflation; -1 = not yet known
+    float deflatedRadiusMultiplier = 0.8f;     ///< unitless
+    float deflatedStiffnessMultiplier = 0.5f;  ///< unitless
+    float defRadius = -1.0f;                   ///< m before the first deflation; -1 = not yet known
     bool driftMode = false;
-    float minForwardStiffnessForDrift = 0.75f;
-    float maxForwardStiffnessForDrift = 1.25f;
-    float minSidewaysStiffnessForDrift = 0.45f;
-    float maxSidewaysStiffnessForDrift = 1.0f;
-    float sqrVel = 0.0f;
+    float minForwardStiffnessForDrift = 0.75f;   ///< unitless
+    float maxForwardStiffnessForDrift = 1.25f;   ///< unitless
+    float minSidewaysStiffnessForDrift = 0.45f;  ///< unitless
+    float maxSidewaysStiffnessForDrift = 1.0f;   ///< unitless
+    float sqrVel = 0.0f;  ///< unitless drift measure: sideways speed² (m²/s²) / 50 plus slip
 
     /// The engine wheel collider on this object, looked up once.
     engine::WheelCollider* WheelCollider();
@@ -79,7 +79,7 @@ class MOTA_WheelCollider : public MOTA_Component {
                                    float asymptoteValue);
     void Deflate();
     void Inflate();
-    void Reload();
+    void Reload() override;
 
     void Awake() override;
     void Start() override;

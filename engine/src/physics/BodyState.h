@@ -1,0 +1,46 @@
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ColliderState.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class WheelCollider;
+}
+
+namespace engine::detail {
+
+struct BodyState {
+    Rigidbody* owner = nullptr;
+    PhysicsWorld::Impl* world = nullptr;
+    Host host;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider*> colliders;  ///< compound children, index == child index
+    std::vector<Collider*> triggers;   ///< attached triggers (own objects)
+    std::vector<WheelCollider*> wheels;
+    btTransform comFrame = btTransform::getIdentity();  ///< centre of mass in the pose frame
+    Vector3 autoCenterOfMass;
+    Vector3 autoInertia{1.0f, 1.0f, 1.0f};
+    Quaternion autoInertiaRotation;
+    std::uint64_t poseVersion = 0;
+    int depth = 0;
+    bool inWorld = false;
+    bool massDirty = true;
+    bool hasMovePosition = false, hasMoveRotation = false;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+    Vector3 preStepVelocity;
+    btTransform previousPose = btTransform::getIdentity();  ///< for interpolation
+    float dampingDt = -1.0f;      ///< step the Bullet damping was converted for
+    float sweepRadius = 0.0f;     ///< m; 0: never swept
+    bool movedKinematic = false;  ///< a kinematic MovePosition/MoveRotation ran this step
+    bool movedByGame = false;     ///< scratch of Interpolate
+};
+
+}  // namespace engine::detail

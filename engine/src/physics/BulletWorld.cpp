@@ -1,0 +1,40 @@
+// The Bullet world of a PhysicsWorld: how it is put together and taken apart.
+#include "JointState.h"
+#include "PhysicsWorldImpl.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
+    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
+                                                         solver.get(), configuration.get());
+    filter = MakeOverlapFilter(*this);
+    dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
+    dispatcher->setNearCallback(PhysicsNearCallback());
+    // Static colliders do not move by themselves; the ones that are moved get their box
+    // refreshed when their transform is pushed.
+    dynamics->setForceUpdateAllAabbs(false);
+    dynamics->setGravity(btVector3(0, 0, 0));
+    for (auto& row : layerMatrix) row = ~0u;
+}
+
+PhysicsWorld::Impl::~Impl() {
+    contacts.Clear();
+    // Components normally leave before the system goes; whatever is left is taken out of
+    // Bullet before its world is destroyed.
+    while (!joints.empty()) RemoveJoint(joints.back());
+    while (!colliders.empty()) {
+        Collider* c = colliders.back();
+        Detach(c);
+        detail::StateOf(c)->registered = false;
+        colliders.pop_back();
+    }
+    while (!bodies.empty()) RemoveBody(bodies.back());
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "BodyState.h"
+#include "BulletMath.h"
+#include "ColliderState.h"
+#include "ContactTracker.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine::detail {
+
+struct JointState;
+
+struct PairHash {
+    std::size_t operator()(std::uint64_t key) const { return std::hash<std::uint64_t>()(key); }
+};
+
+}  // namespace engine::detail
+
+namespace engine {
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld& owner);
+    ~Impl();
+
+    PhysicsWorld& owner;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+
+    std::vector<Rigidbody*> bodies;    ///< simulated, parents before children
+    std::vector<Collider*> colliders;  ///< registered, in registration order
+    std::vector<Collider*> dirtyColliders;
+    std::vector<Collider*> standalone;       ///< colliders with their own Bullet object
+    std::vector<ConfigurableJoint*> joints;  ///< registered
+    bool bodiesUnsorted = false;
+    bool massDirty = false;  ///< some body's mass properties wait for the next flush
+    std::uint32_t layerMatrix[LayerMask::kLayerCount];
+    std::unordered_set<std::uint64_t, detail::PairHash> ignoredPairs;
+    detail::ContactTracker contacts;
+    float lastStep = 0.02f;  ///< s
+
+    // Structure.
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb);
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void MarkDirty(Collider* c);
+    void MarkSubtreeDirty(Transform* root);
+    void AddJoint(ConfigurableJoint* j);
+    void RemoveJoint(ConfigurableJoint* j);
+    void Flush();
+    void RebuildCollider(Collider* c);
+    void Detach(Collider* c);
+    void ApplyMassProperties(Rigidbody* rb);
+    /// The radius of the sphere swept for a fast body: its smallest extent about its centre.
+    void ApplyContinuousCollision(Rigidbody* rb);
+    void ReAddBody(Rigidbody* rb);
+    void ApplyBodyFlags(Rigidbody* rb);
+    Rigidbody* FindSimulatedBody(const Collider* c) const;
+
+    // Poses.
+    void SyncTransforms();
+    void PushBodyPose(Rigidbody* rb, bool teleport);
+    void WriteBackPoses();
+    void Interpolate(float alpha);
+    btTransform ColliderWorld(const Collider* c) const;
+    btTransform BodyPoseWorld(const Rigidbody* rb) const;
+
+    // Filtering.
+    bool ShouldCollide(const Collider* a, const Collider* b) const;
+    bool ObjectsMayCollide(const btCollisionObject* a, const btCollisionObject* b) const;
+    static Collider* ColliderOf(const btCollisionObject* obj, int childIndex);
+    static const detail::Host* HostOf(const btCollisionObject* obj);
+    static Rigidbody* BodyOfObject(const btCollisionObject* obj);
+
+    // Step parts.
+    void StepWheels(float dt);
+    void CollectContacts();
+    void UpdateJoints();
+    void CheckJointBreaks();
+    /// After Bullet integrates: fast bodies are swept, angular velocities limited.
+    void FinishIntegration(float dt);
+    /// A body that moved further than its swept sphere in the step stops at its first hit.
+    void SweepIfFast(Rigidbody* rb, float dt);
+    void ApplyDamping(Rigidbody* rb, float dt);
+
+    static std::uint64_t PairKey(const Collider* a, const Collider* b);
+
+    /// m: manifold points closer than this count as touching.
+    static constexpr float kTouchDistance = 0.01f;
+};
+
+std::unique_ptr<btOverlapFilterCallback> MakeOverlapFilter(const PhysicsWorld::Impl& world);
+btNearCallback PhysicsNearCallback();
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "Flowtide/Scripts/FLW_GetBounds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+/// False when no renderer counts.
+bool BoxOfRenderers(const Transform* obj, Bounds& out) {
+    bool found = false;
+    for (Renderer* renderer : obj->gameObject()->GetComponentsInChildren<Renderer>()) {
+        if (dynamic_cast<TrailRenderer*>(renderer) ||
+            dynamic_cast<ParticleSystemRenderer*>(renderer))
+            continue;
+        if (!found) {
+            out = renderer->bounds();
+            found = true;
+        } else {
+            out.Encapsulate(renderer->bounds());
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+Bounds FLW_GetBounds::GetBounds(const GameObject* obj) {
+    Bounds box;
+    if (!obj) return box;
+    bool found = false;
+    for (Renderer* renderer : obj->GetComponentsInChildren<Renderer>()) {
+        if (!renderer->enabled()) continue;
+        if (!found) {
+            box = renderer->bounds();
+            found = true;
+        } else {
+            box.Encapsulate(renderer->bounds());
+        }
+    }
+    return found ? box : Bounds();
+}
+
+Vector3 FLW_GetBounds::GetBoundsCenter(const Transform* obj) {
+    Bounds box;
+    return obj && BoxOfRenderers(obj, box) ? box.center : Vector3::zero();
+}
+
+float FLW_GetBounds::MaxBoundsExtent(const Transform* obj) {
+    Bounds box;
+    if (!obj || !BoxOfRenderers(obj, box)) return 0.0f;
+    return std::max({box.extents.x, box.extents.y, box.extents.z});
+}
+
+MeshFilter* FLW_GetBounds::GetBiggestMesh(const Transform* obj) {
+    if (!obj) return nullptr;
+    MeshFilter* biggest = nullptr;
+    float longest = -1.0f;
+    for (MeshFilter* filter : obj->gameObject()->GetComponentsInChildren<MeshFilter>()) {
+        const auto& mesh = filter->sharedMesh();
+        const float length = mesh ? mesh->bounds().size().magnitude() : 0.0f;
+        if (length > longest) {
+            longest = length;
+            biggest = filter;
+        }
+    }
+    return biggest;
+}
+
+Bounds FLW_GetBounds::TransformBounds(const Transform* _transform, const Bounds& _localBounds) {
+    if (!_transform) return _localBounds;
+    const Vector3 center = _transform->TransformPoint(_localBounds.center);
+    const Vector3 x = _transform->TransformVector({_localBounds.extents.x, 0.0f, 0.0f});
+    const Vector3 y = _transform->TransformVector({0.0f, _localBounds.extents.y, 0.0f});
+    const Vector3 z = _transform->TransformVector({0.0f, 0.0f, _localBounds.extents.z});
+    const Vector3 extents{std::abs(x.x) + std::abs(y.x) + std::abs(z.x),
+                          std::abs(x.y) + std::abs(y.y) + std::abs(z.y),
+                          std::abs(x.z) + std::abs(y.z) + std::abs(z.z)};
+    return Bounds(center, extents * 2.0f);
+}

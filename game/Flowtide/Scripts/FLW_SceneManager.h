@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+#include "Flowtide/Scripts/FLW_Singleton.h"
+
+class FLW_CarController;
+class FLW_DontSpawnAround;
+class FLW_Lane;
+class FLW_TrafficSpawner;
+class FLW_Waypoint;
+
+/// The traffic component's registry of the scene: lanes and waypoints as they were when it
+/// woke, the enabled cars, the newest spawner and the no-spawn zones.
+class FLW_SceneManager : public FLW_Singleton<FLW_SceneManager> {
+  public:
+    std::vector<engine::Ref<FLW_Lane>> allLanes;
+    std::vector<engine::Ref<FLW_Waypoint>> allWaypoints;
+    std::vector<engine::Ref<FLW_CarController>> allVehicles;
+    engine::Ref<FLW_TrafficSpawner> spawner;
+    std::vector<engine::Ref<FLW_DontSpawnAround>> dontSpawnArounds;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Collects the active lanes, waypoints and zones and refreshes every lane.
+    void UpdateEverything();
+
+    void FLW_TrafficSpawner_OnSpawnerSpawned(FLW_TrafficSpawner* newSpawner);
+    void FLW_CarController_OnTrafficSpawned(FLW_CarController* newVehicle);
+    void FLW_CarController_OnTrafficDeSpawned(FLW_CarController* newVehicle);
+    void FLW_DontSpawnAround_OnDontSpawnAroundSpawned(FLW_DontSpawnAround* dontSpawnAround);
+    void FLW_DontSpawnAround_OnDontSpawnAroundDisabled(FLW_DontSpawnAround* dontSpawnAround);
+};

@@ -1,0 +1,15 @@
+#include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
+
+#include "Motadrive/Scripts/Base/MOTA_MainComponent.h"
+
+MOTA_Lights* MOTA_MainComponent::Lights() {
+    return ChildPart(_lights);
+}
+
+void MOTA_MainComponent::SetLights(MOTA_Lights* value) {
+    _lights = value;
+}
+
+void MOTA_Lights::RegisterWith(MOTA_MainComponent& hub) {
+    hub.SetLights(this);
+}

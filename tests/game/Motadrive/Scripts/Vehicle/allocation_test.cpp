@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "AllocationCounter.h"
+
+#include "../VehicleTestSupport.h"
+#include "engine/data/Prefab.h"
+#include "prefabs/CityBus.h"
+
+#include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
+
+namespace {
+
+using namespace engine;
+using vehicle_test::VehicleTest;
+
+TEST_F(VehicleTest, TheBusPartsAllocateNothingPerStepOrFrame) {
+    if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted here";
+    scenes::RegisterCityBusPrefab();
+    GameObject* road = GameObject::Create("Road");
+    road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+    auto* box = road->AddComponent<BoxCollider>();
+    box->SetSize({60.0f, 1.0f, 400.0f});
+    box->SetSharedMaterial(grounds->frictions[0].groundMaterial);
+    GameObject* object = Instantiate("CityBus", {0.0f, 0.6f, 0.0f}, Quaternion::identity());
+    auto* bus = object->GetComponent<MOTA_CarController>();
+    world.RunFor(1.0f);
+    bus->SetEngine(true);
+    // The player's pedals, as the input manager would hand them to the bus.
+    auto pedals = std::make_shared<MOTA_Inputs>();
+    pedals->throttleInput = 1.0f;
+    pedals->steerInput = 0.5f;
+    MOTA_InputManager::Instance()->OverrideInputs(pedals);
+    world.RunFor(3.0f);
+    const std::vector<Behaviour*> parts = object->GetComponentsInChildren<Behaviour>(true);
+
+    const long before = testing_support::AllocationCount();
+    for (int i = 0; i < 50; ++i) {
+        for (Behaviour* part : parts) part->FixedUpdate();
+        for (Behaviour* part : parts) part->Update();
+    }
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0);
+}
+
+}  // namespace

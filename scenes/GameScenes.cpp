@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Layers.h"
 #include "gameplay/GameplayFixture.h"
+#include "launcher/LauncherScene.h"
+#include "menus/MenusScene.h"
 #include "prefabs/CityBus.h"
 #include "prefabs/TrafficLightPost.h"
 #include "prefabs/TrafficSmallCar.h"
@@ -32,8 +34,8 @@ void RegisterGameScenes() {
     RegisterTrafficVanPrefab();
     RegisterTrafficLightPostPrefab();
     RegisterGameplayPrefabs();
-    // The launcher is still empty: the game's scenes are built on top of the engine later.
-    engine::SceneManager::AddScene(0, "Launcher", [] {});
+    engine::SceneManager::AddScene(0, "Launcher", BuildLauncherScene);
+    engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);
     // The small bus route stands in for the authored gameplay scene until it exists.
     engine::SceneManager::AddScene(2, "Gameplay", [] { BuildGameplayRoute(); });
 }

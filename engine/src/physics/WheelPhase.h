@@ -6,12 +6,29 @@
 
 #include <cstddef>
 
+#include "engine/core/Quaternion.h"
+
 namespace engine {
 class Collider;
 class Rigidbody;
 }  // namespace engine
 
 namespace engine::detail {
+
+/// What a wheel's cast found, and what its solution reads of it.
+struct WheelContact {
+    bool valid = false;  ///< inputs usable this step
+    bool grounded = false;
+    Quaternion rotation;  ///< of the wheel object
+    btVector3 mount{0, 0, 0}, up{0, 1, 0}, point{0, 0, 0}, normal{0, 1, 0};
+    btVector3 start{0, 0, 0};  ///< of the suspension cast
+    float length = 0.0f;       ///< m of the cast
+    float compression = 0.0f;  ///< m
+    float penetration = 0.0f;  ///< m the wheel sits below its full compression
+    Collider* ground = nullptr;
+    Rigidbody* groundBody = nullptr;
+    float sprung = 0.0f;  ///< kg of the body this wheel carries
+};
 
 /// What one wheel's solution asks for.
 struct WheelOutcome {

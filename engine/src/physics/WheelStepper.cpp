@@ -17,20 +17,6 @@ namespace engine::detail {
 
 namespace {
 
-struct WheelContact {
-    bool valid = false;  ///< inputs usable this step
-    bool grounded = false;
-    Quaternion rotation;  ///< of the wheel object
-    btVector3 mount{0, 0, 0}, up{0, 1, 0}, point{0, 0, 0}, normal{0, 1, 0};
-    btVector3 start{0, 0, 0};  ///< of the suspension cast
-    float length = 0.0f;       ///< m of the cast
-    float compression = 0.0f;  ///< m
-    float penetration = 0.0f;  ///< m the wheel sits below its full compression
-    Collider* ground = nullptr;
-    Rigidbody* groundBody = nullptr;
-    float sprung = 0.0f;  ///< kg of the body this wheel carries
-};
-
 bool InputsFinite(const WheelCollider& w) {
     return std::isfinite(w.motorTorque) && std::isfinite(w.brakeTorque) &&
            std::isfinite(w.steerAngle) && std::isfinite(w.radius) && std::isfinite(w.mass) &&
@@ -293,10 +279,10 @@ void WheelStepper::DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBo
 
 void WheelStepper::Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
                          WheelOutcome* out) {
-    // Scratch of the thread that solves, kept between steps.
-    static thread_local std::vector<WheelContact> contacts;
-    static thread_local std::vector<const btCollisionObject*> candidates;
     BodyState& bs = *detail::StateOf(rb);
+    // Scratch of this vehicle, kept between steps so a warm step allocates nothing on any thread.
+    std::vector<WheelContact>& contacts = bs.wheelContacts;
+    std::vector<const btCollisionObject*>& candidates = bs.wheelCandidates;
     btRigidBody& body = *bs.body;
     const auto& wheels = bs.wheels;
     contacts.assign(wheels.size(), WheelContact{});

@@ -1,4 +1,5 @@
 #pragma once
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -27,6 +28,7 @@ struct BodyState {
     std::vector<WheelCollider*> wheels;
     std::vector<WheelContact> wheelContacts;                ///< scratch of the wheel phase
     std::vector<const btCollisionObject*> wheelCandidates;  ///< likewise
+    btNodeStack wheelQueryStack;                            ///< likewise
     btTransform comFrame = btTransform::getIdentity();      ///< centre of mass in the pose frame
     Vector3 autoCenterOfMass;
     Vector3 autoInertia{1.0f, 1.0f, 1.0f};

@@ -167,7 +167,7 @@ void WheelStepper::CastGround(const PhysicsWorld::Impl& world, Rigidbody* rb,
     vehicle.world = &world;
     vehicle.hitTriggers = false;
     vehicle.ignoreBody = rb;
-    GatherCandidates(world, lo, hi, vehicle, candidates);
+    GatherCandidates(world, lo, hi, vehicle, detail::StateOf(rb)->wheelQueryStack, candidates);
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
         WheelContact& c = contacts[i];

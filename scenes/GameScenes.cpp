@@ -3,6 +3,7 @@
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Layers.h"
+#include "gameplay/GameplayFixture.h"
 #include "launcher/LauncherScene.h"
 #include "menus/MenusScene.h"
 #include "prefabs/CityBus.h"
@@ -32,8 +33,11 @@ void RegisterGameScenes() {
     RegisterTrafficSmallCarPrefab();
     RegisterTrafficVanPrefab();
     RegisterTrafficLightPostPrefab();
+    RegisterGameplayPrefabs();
     engine::SceneManager::AddScene(0, "Launcher", BuildLauncherScene);
     engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);
+    // The small bus route stands in for the authored gameplay scene until it exists.
+    engine::SceneManager::AddScene(2, "Gameplay", [] { BuildGameplayRoute(); });
 }
 
 }  // namespace scenes

@@ -10,6 +10,7 @@
 #include "BulletMath.h"
 #include "ColliderState.h"
 #include "ContactTracker.h"
+#include "WheelPhase.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -56,7 +57,9 @@ struct PhysicsWorld::Impl : TransformObserver {
     std::uint32_t layerMatrix[LayerMask::kLayerCount];
     std::unordered_set<std::uint64_t, detail::PairHash> ignoredPairs;
     detail::ContactTracker contacts;
-    float lastStep = 0.02f;  ///< s
+    float lastStep = 0.02f;                           ///< s
+    std::vector<detail::WheelJob> wheelJobs;          ///< this step's vehicles, in body order
+    std::vector<detail::WheelOutcome> wheelOutcomes;  ///< their wheels, vehicle by vehicle
 
     // Structure.
     void AddBody(Rigidbody* rb);

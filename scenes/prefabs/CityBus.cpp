@@ -1,5 +1,6 @@
 #include "prefabs/CityBus.h"
 
+#include "prefabs/CityBusBodyParts.h"
 #include "prefabs/CityBusLamps.h"
 
 #include "engine/core/GameObject.h"
@@ -154,6 +155,7 @@ GameObject* BuildCityBus() {
     stability->steerHelperStrength = 0.05f;
 
     AddCityBusLamps(root);
+    AddCityBusBodyParts(root, body);
     return bus;
 }
 

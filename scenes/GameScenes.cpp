@@ -3,6 +3,9 @@
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Layers.h"
+#include "gameplay/GameplayFixture.h"
+#include "launcher/LauncherScene.h"
+#include "menus/MenusScene.h"
 #include "prefabs/CityBus.h"
 #include "prefabs/TrafficLightPost.h"
 #include "prefabs/TrafficSmallCar.h"
@@ -30,8 +33,11 @@ void RegisterGameScenes() {
     RegisterTrafficSmallCarPrefab();
     RegisterTrafficVanPrefab();
     RegisterTrafficLightPostPrefab();
-    // The launcher is still empty: the game's scenes are built on top of the engine later.
-    engine::SceneManager::AddScene(0, "Launcher", [] {});
+    RegisterGameplayPrefabs();
+    engine::SceneManager::AddScene(0, "Launcher", BuildLauncherScene);
+    engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);
+    // The small bus route stands in for the authored gameplay scene until it exists.
+    engine::SceneManager::AddScene(2, "Gameplay", [] { BuildGameplayRoute(); });
 }
 
 }  // namespace scenes

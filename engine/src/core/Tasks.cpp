@@ -97,6 +97,21 @@ namespace {
 
 using detail::TaskState;
 
+/// One ParallelFor in flight: indices are claimed one at a time by the caller and the workers
+/// that join it.
+struct Batch {
+    void (*body)(void*, int) = nullptr;
+    void* context = nullptr;
+    int count = 0;
+    std::atomic<int> next{0};
+    int seats = 0;    ///< workers that may still join; guarded by the pool's mutex
+    int working = 0;  ///< workers inside; likewise
+
+    void Drain() {
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) body(context, i);
+    }
+};
+
 class WorkerPool {
   public:
     WorkerPool() {
@@ -136,14 +151,43 @@ class WorkerPool {
 
     int Count() const { return static_cast<int>(workers_.size()); }
 
+    void ParallelFor(Batch& batch, int helpers) {
+        {
+            std::lock_guard lock(mutex_);
+            if (batch_ || stopping_) helpers = 0;
+            if (helpers > 0) {
+                batch.seats = helpers;
+                batch_ = &batch;
+            }
+        }
+        for (int i = 0; i < helpers; ++i) wake_.notify_one();
+        batch.Drain();
+        if (helpers == 0) return;
+        std::unique_lock lock(mutex_);
+        batch_ = nullptr;  // nobody joins any more; wait for those inside
+        batchDone_.wait(lock, [&] { return batch.working == 0; });
+    }
+
   private:
     void WorkLoop() {
         for (;;) {
             std::shared_ptr<TaskState> task;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                wake_.wait(lock, [this] {
+                    return stopping_ || !queue_.empty() || (batch_ && batch_->seats > 0);
+                });
                 if (stopping_) return;
+                if (batch_ && batch_->seats > 0) {
+                    Batch* batch = batch_;
+                    --batch->seats;
+                    ++batch->working;
+                    lock.unlock();
+                    batch->Drain();
+                    lock.lock();
+                    if (--batch->working == 0) batchDone_.notify_all();
+                    continue;
+                }
                 task = std::move(queue_.front());
                 queue_.pop_front();
             }
@@ -153,7 +197,9 @@ class WorkerPool {
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable batchDone_;
     std::deque<std::shared_ptr<TaskState>> queue_;
+    Batch* batch_ = nullptr;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };
@@ -212,6 +258,21 @@ bool Tasks::IsSupported() {
 
 int Tasks::WorkerCount() {
     return Pool().Count();
+}
+
+void Tasks::ParallelFor(int count, int threads, void (*body)(void*, int), void* context) {
+    if (count <= 0 || !body) return;
+    Batch batch;
+    batch.body = body;
+    batch.context = context;
+    batch.count = count;
+    const int helpers = std::min(threads, count) - 1;
+    if (helpers <= 0) {
+        batch.Drain();
+        return;
+    }
+    WorkerPool& pool = Pool();
+    pool.ParallelFor(batch, std::min(helpers, pool.Count()));
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "ColliderState.h"
+#include "WheelPhase.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
@@ -24,7 +26,10 @@ struct BodyState {
     std::vector<Collider*> colliders;  ///< compound children, index == child index
     std::vector<Collider*> triggers;   ///< attached triggers (own objects)
     std::vector<WheelCollider*> wheels;
-    btTransform comFrame = btTransform::getIdentity();  ///< centre of mass in the pose frame
+    std::vector<WheelContact> wheelContacts;                ///< scratch of the wheel phase
+    std::vector<const btCollisionObject*> wheelCandidates;  ///< likewise
+    btNodeStack wheelQueryStack;                            ///< likewise
+    btTransform comFrame = btTransform::getIdentity();      ///< centre of mass in the pose frame
     Vector3 autoCenterOfMass;
     Vector3 autoInertia{1.0f, 1.0f, 1.0f};
     Quaternion autoInertiaRotation;

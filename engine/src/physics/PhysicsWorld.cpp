@@ -40,6 +40,14 @@ void PhysicsWorld::SetDefaultMaxAngularVelocity(float radiansPerSecond) {
     defaultMaxAngularVelocity_ = radiansPerSecond;
 }
 
+void PhysicsWorld::SetWheelThreads(int threads) {
+    if (threads < 1) {
+        Debug::LogError("wheelThreads must be at least 1; ignored");
+        return;
+    }
+    wheelThreads_ = threads;
+}
+
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer1 >= LayerMask::kLayerCount || layer2 < 0 ||
         layer2 >= LayerMask::kLayerCount) {

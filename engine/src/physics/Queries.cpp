@@ -309,20 +309,25 @@ bool ClosestRay(const PhysicsWorld::Impl& world, const btVector3& from, const bt
 }
 
 void GatherCandidates(const PhysicsWorld::Impl& world, const btVector3& lo, const btVector3& hi,
-                      const QueryFilter& filter, std::vector<const btCollisionObject*>& out) {
-    struct Collect : btBroadphaseAabbCallback {
+                      const QueryFilter& filter, btNodeStack& stack,
+                      std::vector<const btCollisionObject*>& out) {
+    struct Collect : btDbvt::ICollide {
         Collect(const QueryFilter& f, std::vector<const btCollisionObject*>& o)
             : filter(f), out(o) {}
-        bool process(const btBroadphaseProxy* proxy) override {
+        void Process(const btDbvtNode* leaf) override {
+            const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
             const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (filter.AcceptObject(obj)) out.push_back(obj);
-            return true;
         }
         const QueryFilter& filter;
         std::vector<const btCollisionObject*>& out;
     } collect(filter, out);
     out.clear();
-    world.broadphase->aabbTest(lo, hi, collect);
+    // The broadphase's own box test builds a fresh stack each call; this one reuses the
+    // caller's, in the same order: moving entries first, then the settled ones.
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+    for (const btDbvt& set : world.broadphase->m_sets)
+        set.collideTVNoStackAlloc(set.m_root, bounds, stack, collect);
 }
 
 bool ClosestRayAmong(const std::vector<const btCollisionObject*>& candidates, const btVector3& from,

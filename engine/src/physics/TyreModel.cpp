@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FrictionCurveShape.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace engine::detail {
@@ -16,10 +17,10 @@ float Sign(float v) {
 }
 
 // Friction opposing slip u over one sub-step, implicit in u and never overshooting zero.
-float SolveFriction(float u, float a, float c, float denom, float load,
-                    const WheelFrictionCurve& curve, float h) {
+float SolveFriction(float u, float a, float c, float denom, float load, const CurvePoints& curve,
+                    float h) {
     const float s = u / denom;
-    const float f0 = load * curve.Evaluate(s) * Sign(s);
+    const float f0 = load * curve.Value(s) * Sign(s);
     const float fp = load * std::max(curve.Slope(s), 0.0f) / denom;
     const float du = h * (a - c * f0) / (1.0f + h * c * fp);
     const float f = f0 + fp * du;
@@ -36,11 +37,11 @@ TyreOutput SolveTyre(const WheelCollider& w, const TyreInput& in) {
     const float motor = w.motorTorque;
     const float brake = std::max(w.brakeTorque, 0.0f);
     const float damping = std::max(w.wheelDampingRate, 0.0f);
-    const float peak =
-        in.load * std::max({w.forwardFriction.Evaluate(w.forwardFriction.extremumSlip),
-                            w.forwardFriction.Evaluate(w.forwardFriction.asymptoteSlip),
-                            w.sidewaysFriction.Evaluate(w.sidewaysFriction.extremumSlip),
-                            w.sidewaysFriction.Evaluate(w.sidewaysFriction.asymptoteSlip)});
+    const CurvePoints forward(w.forwardFriction), sideways(w.sidewaysFriction);
+    const float peak = in.load * std::max({forward.Value(w.forwardFriction.extremumSlip),
+                                           forward.Value(w.forwardFriction.asymptoteSlip),
+                                           sideways.Value(w.sidewaysFriction.extremumSlip),
+                                           sideways.Value(w.sidewaysFriction.asymptoteSlip)});
     const float h = in.dt / static_cast<float>(in.steps);
     float vx = in.vx, vy = in.vy, omega = in.omega;
     float sumX = 0, sumY = 0;
@@ -51,7 +52,7 @@ TyreOutput SolveTyre(const WheelCollider& w, const TyreInput& in) {
             // Can the brake hold the wheel still through this sub-step?
             const float held =
                 SolveFriction(-vx, -in.ax, in.invMassX, std::max(std::abs(vx), kMinSlipSpeed),
-                              in.load, w.forwardFriction, h);
+                              in.load, forward, h);
             const float need = -inertia * omega / h - motor + r * held;
             if (std::abs(need) <= brake) {
                 locked = true;
@@ -66,10 +67,10 @@ TyreOutput SolveTyre(const WheelCollider& w, const TyreInput& in) {
         const float denomX = std::max({std::abs(vx), std::abs(omega * r), kMinSlipSpeed});
         if (!locked) {
             const float a = r * (drive - damping * omega) / inertia - in.ax;
-            fx = SolveFriction(omega * r - vx, a, c, denomX, in.load, w.forwardFriction, h);
+            fx = SolveFriction(omega * r - vx, a, c, denomX, in.load, forward, h);
         }
         const float denomY = std::max(std::sqrt(vx * vx + vy * vy), kMinSlipSpeed);
-        float fy = SolveFriction(vy, in.ay, in.invMassY, denomY, in.load, w.sidewaysFriction, h);
+        float fy = SolveFriction(vy, in.ay, in.invMassY, denomY, in.load, sideways, h);
         const float total = std::sqrt(fx * fx + fy * fy);
         if (total > peak && total > 0.0f) {
             fx *= peak / total;

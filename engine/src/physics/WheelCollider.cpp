@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FrictionCurveShape.h"
 #include "PhysicsWorldImpl.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -11,49 +12,12 @@
 
 namespace engine {
 
-namespace {
-
-struct CurvePoints {
-    float xe, ye, xa, ya;
-};
-
-CurvePoints PointsOf(const WheelFrictionCurve& c) {
-    const float xe = std::max(c.extremumSlip, 1e-4f);
-    return {xe, c.extremumValue, std::max(c.asymptoteSlip, xe + 1e-4f), c.asymptoteValue};
-}
-
-}  // namespace
-
 float WheelFrictionCurve::Evaluate(float slip) const {
-    const float s = std::abs(slip);
-    const CurvePoints p = PointsOf(*this);
-    float y;
-    if (s < p.xe) {
-        // Hermite from (0, 0) with slope 2·ye/xe to the extremum with slope 0.
-        const float t = s / p.xe;
-        y = p.ye * (2.0f * t - t * t);
-    } else if (s < p.xa) {
-        const float t = (s - p.xe) / (p.xa - p.xe);
-        y = p.ye + (p.ya - p.ye) * (3.0f * t * t - 2.0f * t * t * t);
-    } else {
-        y = p.ya;
-    }
-    return y * stiffness;
+    return detail::CurvePoints(*this).Value(slip);
 }
 
 float WheelFrictionCurve::Slope(float slip) const {
-    const float s = std::abs(slip);
-    const CurvePoints p = PointsOf(*this);
-    float d;
-    if (s < p.xe) {
-        d = p.ye * (2.0f - 2.0f * s / p.xe) / p.xe;
-    } else if (s < p.xa) {
-        const float t = (s - p.xe) / (p.xa - p.xe);
-        d = (p.ya - p.ye) * (6.0f * t - 6.0f * t * t) / (p.xa - p.xe);
-    } else {
-        d = 0.0f;
-    }
-    return d * stiffness;
+    return detail::CurvePoints(*this).Slope(slip);
 }
 
 Bounds WheelCollider::LocalBounds() const {

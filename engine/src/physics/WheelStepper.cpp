@@ -9,26 +9,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Tasks.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace engine::detail {
 
 namespace {
-
-struct WheelContact {
-    bool valid = false;  ///< inputs usable this step
-    bool grounded = false;
-    Quaternion rotation;  ///< of the wheel object
-    btVector3 mount{0, 0, 0}, up{0, 1, 0}, point{0, 0, 0}, normal{0, 1, 0};
-    btVector3 start{0, 0, 0};  ///< of the suspension cast
-    float length = 0.0f;       ///< m of the cast
-    float compression = 0.0f;  ///< m
-    float penetration = 0.0f;  ///< m the wheel sits below its full compression
-    Collider* ground = nullptr;
-    Rigidbody* groundBody = nullptr;
-    float sprung = 0.0f;  ///< kg of the body this wheel carries
-};
 
 bool InputsFinite(const WheelCollider& w) {
     return std::isfinite(w.motorTorque) && std::isfinite(w.brakeTorque) &&
@@ -97,18 +84,21 @@ struct BodyFrame {
 }  // namespace
 
 struct WheelStepper {
-    static void StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
-                         std::vector<WheelContact>& contacts,
-                         std::vector<const btCollisionObject*>& candidates);
+    /// The first half of a vehicle's wheel phase: reads the world, writes only the vehicle's
+    /// wheels and its own activation, and leaves forces and log lines in `out`.
+    static void Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float dt, WheelOutcome* out);
+    /// The second half, on the stepping thread in vehicle order.
+    static void Apply(Rigidbody* rb, const WheelOutcome* out);
 
   private:
     /// True while the body sleeps; a drive or a released brake wakes it first.
     static bool CheckAsleep(btRigidBody& body, const std::vector<WheelCollider*>& wheels);
     /// Fills each usable wheel's cast; false when no wheel can cast. lo..hi encloses the casts.
     static bool PrepareCasts(const std::vector<WheelCollider*>& wheels,
-                             std::vector<WheelContact>& contacts, btVector3& lo, btVector3& hi);
+                             std::vector<WheelContact>& contacts, WheelOutcome* out, btVector3& lo,
+                             btVector3& hi);
     /// One broadphase query for the whole vehicle; each wheel then tests its own ray.
-    static void CastGround(PhysicsWorld::Impl& world, Rigidbody* rb,
+    static void CastGround(const PhysicsWorld::Impl& world, Rigidbody* rb,
                            const std::vector<WheelCollider*>& wheels, const btVector3& lo,
                            const btVector3& hi, std::vector<WheelContact>& contacts,
                            std::vector<const btCollisionObject*>& candidates);
@@ -117,9 +107,9 @@ struct WheelStepper {
                                 float compressionRate, float effectiveMass, float dt);
     /// Suspension and tyre forces of one grounded wheel on its body and ground, and its spin.
     static void DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBody& body,
-                           const BodyFrame& frame, float dt);
+                           const BodyFrame& frame, float dt, WheelOutcome& out);
     /// A wheel in the air, or on a body that does not drive: no forces.
-    static void IdleWheel(WheelCollider& w, const WheelContact& c, float dt);
+    static void IdleWheel(WheelCollider& w, const WheelContact& c, float dt, WheelOutcome& out);
 };
 
 bool WheelStepper::CheckAsleep(btRigidBody& body, const std::vector<WheelCollider*>& wheels) {
@@ -134,15 +124,14 @@ bool WheelStepper::CheckAsleep(btRigidBody& body, const std::vector<WheelCollide
 }
 
 bool WheelStepper::PrepareCasts(const std::vector<WheelCollider*>& wheels,
-                                std::vector<WheelContact>& contacts, btVector3& lo, btVector3& hi) {
+                                std::vector<WheelContact>& contacts, WheelOutcome* out,
+                                btVector3& lo, btVector3& hi) {
     bool anyValid = false;
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
         WheelContact& c = contacts[i];
         if (!InputsFinite(w)) {
-            if (!w.reportedBadInput_)
-                Debug::LogError("WheelCollider on " + w.gameObject()->name +
-                                " has a non-finite value; its forces are dropped");
+            out[i].reportBadInput = !w.reportedBadInput_;
             w.reportedBadInput_ = true;
             continue;
         }
@@ -170,7 +159,7 @@ bool WheelStepper::PrepareCasts(const std::vector<WheelCollider*>& wheels,
     return anyValid;
 }
 
-void WheelStepper::CastGround(PhysicsWorld::Impl& world, Rigidbody* rb,
+void WheelStepper::CastGround(const PhysicsWorld::Impl& world, Rigidbody* rb,
                               const std::vector<WheelCollider*>& wheels, const btVector3& lo,
                               const btVector3& hi, std::vector<WheelContact>& contacts,
                               std::vector<const btCollisionObject*>& candidates) {
@@ -178,7 +167,7 @@ void WheelStepper::CastGround(PhysicsWorld::Impl& world, Rigidbody* rb,
     vehicle.world = &world;
     vehicle.hitTriggers = false;
     vehicle.ignoreBody = rb;
-    GatherCandidates(world, lo, hi, vehicle, candidates);
+    GatherCandidates(world, lo, hi, vehicle, detail::StateOf(rb)->wheelQueryStack, candidates);
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
         WheelContact& c = contacts[i];
@@ -215,9 +204,11 @@ float WheelStepper::SuspensionLoad(const WheelCollider& w, const WheelContact& c
     return std::max(load, 0.0f);
 }
 
-void WheelStepper::IdleWheel(WheelCollider& w, const WheelContact& c, float dt) {
+void WheelStepper::IdleWheel(WheelCollider& w, const WheelContact& c, float dt, WheelOutcome& out) {
+    out.recordGround = true;
     if (!c.grounded) {
-        w.hit_ = WheelHit{};
+        w.hit_.point = w.hit_.normal = w.hit_.forwardDir = w.hit_.sidewaysDir = Vector3::zero();
+        w.hit_.force = w.hit_.forwardSlip = w.hit_.sidewaysSlip = 0.0f;
         w.omega_ = FreeSpin(w, w.omega_, dt);
         w.spin_ = std::fmod(w.spin_ + w.omega_ * dt, 2.0f * Mathf::PI);
         return;
@@ -226,11 +217,11 @@ void WheelStepper::IdleWheel(WheelCollider& w, const WheelContact& c, float dt) 
     w.omega_ = 0.0f;
     w.hit_.point = FromBt(c.point);
     w.hit_.normal = FromBt(c.normal);
-    w.hit_.collider = c.ground;
+    out.ground = c.ground;
 }
 
 void WheelStepper::DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBody& body,
-                              const BodyFrame& frame, float dt) {
+                              const BodyFrame& frame, float dt, WheelOutcome& out) {
     const float effMass =
         std::max(c.sprung, 0.05f * frame.mass / static_cast<float>(frame.grounded));
     btVector3 vel = body.getVelocityInLocalPoint(c.point - frame.com);
@@ -266,15 +257,13 @@ void WheelStepper::DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBo
     const btVector3 at = c.point + c.up * w.forceAppPointDistance;
     if (!force.fuzzyZero() &&
         !(std::isfinite(force.x()) && std::isfinite(force.y()) && std::isfinite(force.z()))) {
-        Debug::LogError("WheelCollider on " + w.gameObject()->name +
-                        " produced a non-finite force; it was dropped");
+        out.reportBadForce = true;
         return;
     }
-    body.applyForce(force, at - frame.com);
-    if (ground && !c.groundBody->isKinematic()) {
-        ground->applyForce(-force, at - ground->getWorldTransform().getOrigin());
-        ground->activate(true);
-    }
+    out.push = true;
+    out.force = force;
+    out.at = at;
+    out.groundBody = ground && !c.groundBody->isKinematic() ? c.groundBody : nullptr;
     w.omega_ = tyre.omega;
     w.spin_ = std::fmod(w.spin_ + w.omega_ * dt, 2.0f * Mathf::PI);
     w.hit_.point = FromBt(c.point);
@@ -284,20 +273,23 @@ void WheelStepper::DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBo
     w.hit_.force = load;
     w.hit_.forwardSlip = tyre.slipX;
     w.hit_.sidewaysSlip = tyre.slipY;
-    w.hit_.collider = c.ground;
+    out.recordGround = true;
+    out.ground = c.ground;
 }
 
-void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
-                            std::vector<WheelContact>& contacts,
-                            std::vector<const btCollisionObject*>& candidates) {
+void WheelStepper::Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
+                         WheelOutcome* out) {
     BodyState& bs = *detail::StateOf(rb);
+    // Scratch of this vehicle, kept between steps so a warm step allocates nothing on any thread.
+    std::vector<WheelContact>& contacts = bs.wheelContacts;
+    std::vector<const btCollisionObject*>& candidates = bs.wheelCandidates;
     btRigidBody& body = *bs.body;
     const auto& wheels = bs.wheels;
     contacts.assign(wheels.size(), WheelContact{});
 
     const bool asleep = CheckAsleep(body, wheels);
     btVector3 lo(0, 0, 0), hi(0, 0, 0);
-    if (PrepareCasts(wheels, contacts, lo, hi))
+    if (PrepareCasts(wheels, contacts, out, lo, hi))
         CastGround(world, rb, wheels, lo, hi, contacts, candidates);
 
     BodyFrame frame;
@@ -322,10 +314,35 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
         w.compression_ = c.compression;
         w.sprungMass_ = c.sprung;
         if (c.grounded && drives) {
-            DriveWheel(w, c, body, frame, dt);
+            DriveWheel(w, c, body, frame, dt, out[i]);
         } else {
-            IdleWheel(w, c, dt);
+            IdleWheel(w, c, dt, out[i]);
         }
+    }
+}
+
+void WheelStepper::Apply(Rigidbody* rb, const WheelOutcome* out) {
+    BodyState& bs = *detail::StateOf(rb);
+    btRigidBody& body = *bs.body;
+    const btVector3 com = body.getWorldTransform().getOrigin();
+    for (std::size_t i = 0; i < bs.wheels.size(); ++i) {
+        WheelCollider& w = *bs.wheels[i];
+        const WheelOutcome& o = out[i];
+        if (o.reportBadInput)
+            Debug::LogError("WheelCollider on " + w.gameObject()->name +
+                            " has a non-finite value; its forces are dropped");
+        if (o.reportBadForce)
+            Debug::LogError("WheelCollider on " + w.gameObject()->name +
+                            " produced a non-finite force; it was dropped");
+        if (o.push) {
+            body.applyForce(o.force, o.at - com);
+            if (o.groundBody) {
+                btRigidBody& ground = *detail::StateOf(o.groundBody)->body;
+                ground.applyForce(-o.force, o.at - ground.getWorldTransform().getOrigin());
+                ground.activate(true);
+            }
+        }
+        if (o.recordGround) w.hit_.collider = o.ground;
     }
 }
 
@@ -334,11 +351,31 @@ void WheelStepper::StepBody(PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
 namespace engine {
 
 void PhysicsWorld::Impl::StepWheels(float dt) {
-    static thread_local std::vector<detail::WheelContact> contacts;
-    static thread_local std::vector<const btCollisionObject*> candidates;
-    for (Rigidbody* rb : bodies)
-        if (!detail::StateOf(rb)->wheels.empty())
-            detail::WheelStepper::StepBody(*this, rb, dt, contacts, candidates);
+    wheelJobs.clear();
+    std::size_t wheels = 0;
+    for (Rigidbody* rb : bodies) {
+        const detail::BodyState& st = *detail::StateOf(rb);
+        if (st.wheels.empty()) continue;
+        wheelJobs.push_back({rb, wheels});
+        wheels += st.wheels.size();
+        // World poses are cached on first read: the vehicle's root is read here, so solvers
+        // on other threads only fill the caches of their own vehicle's objects.
+        rb->transform()->localToWorldMatrix();
+    }
+    if (wheelJobs.empty()) return;
+    wheelOutcomes.assign(wheels, detail::WheelOutcome{});
+    auto solve = [this, dt](int i) {
+        const detail::WheelJob& job = wheelJobs[static_cast<std::size_t>(i)];
+        detail::WheelStepper::Solve(*this, job.body, dt, wheelOutcomes.data() + job.first);
+    };
+    const int threads = owner.wheelThreads();
+    if (threads > 1 && wheelJobs.size() > 1) {
+        Tasks::ParallelFor(static_cast<int>(wheelJobs.size()), threads, solve);
+    } else {
+        for (std::size_t i = 0; i < wheelJobs.size(); ++i) solve(static_cast<int>(i));
+    }
+    for (const detail::WheelJob& job : wheelJobs)
+        detail::WheelStepper::Apply(job.body, wheelOutcomes.data() + job.first);
 }
 
 }  // namespace engine

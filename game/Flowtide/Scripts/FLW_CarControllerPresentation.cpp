@@ -39,9 +39,13 @@ void FLW_CarController::CreateSoundSources() {
         engineSoundOffSource =
             FLW::NewAudioSource(gameObject(), Vector3::zero(), engineSoundOff->name, minAudioRadius,
                                 maxAudioRadius, 0.0f, engineSoundOff, true, true);
-    if (horn)
+    if (horn) {
         hornSource = FLW::NewAudioSource(gameObject(), Vector3::zero(), horn->name, minAudioRadius,
                                          maxAudioRadius, 0.5f, horn, false, false);
+        // The horn sounds only for a car ahead that will not move, never because a pooled car
+        // was switched on.
+        hornSource->playOnAwake = false;
+    }
 }
 
 void FLW_CarController::DisableAllAudioSources() {

@@ -254,4 +254,26 @@ TEST(MainThreadQueueTest, TheMainThreadIsTheOneThatStartedTheProcess) {
     EXPECT_FALSE(onOther);
 }
 
+TEST(ParallelForTest, EveryIndexRunsOnceWhateverTheThreadCount) {
+    for (int threads : {1, 2, 4, 64}) {
+        std::vector<std::atomic<int>> runs(1000);
+        Tasks::ParallelFor(static_cast<int>(runs.size()), threads, [&](int i) { ++runs[i]; });
+        for (const auto& r : runs) ASSERT_EQ(r.load(), 1) << threads << " threads";
+    }
+    int calls = 0;
+    Tasks::ParallelFor(0, 4, [&](int) { ++calls; });
+    Tasks::ParallelFor(-3, 4, [&](int) { ++calls; });
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(ParallelForTest, OneThreadAndNestedCallsRunOnTheCaller) {
+    const std::thread::id caller = std::this_thread::get_id();
+    bool elsewhere = false;
+    Tasks::ParallelFor(50, 1, [&](int) { elsewhere |= std::this_thread::get_id() != caller; });
+    EXPECT_FALSE(elsewhere);
+    std::atomic<int> inner{0};
+    Tasks::ParallelFor(8, 4, [&](int) { Tasks::ParallelFor(10, 4, [&](int) { ++inner; }); });
+    EXPECT_EQ(inner.load(), 80);
+}
+
 }  // namespace

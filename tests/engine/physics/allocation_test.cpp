@@ -40,4 +40,21 @@ TEST_F(AllocationTest, ASteadyStepWithContactsTriggersAndWheelsAllocatesNothing)
     for (RecordingNothing* l : listeners) EXPECT_GT(l->messages, 0);
 }
 
+TEST_F(AllocationTest, AWarmStepWithWheelsOnWorkerThreadsAllocatesNothing) {
+    if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted here";
+    Ground();
+    std::vector<Vehicle> vehicles;
+    for (int i = 0; i < 8; ++i) {
+        vehicles.push_back(MakeVehicle(Vector3(12.0f * static_cast<float>(i), 1.4f, 0)));
+        for (WheelCollider* w : vehicles.back().wheels) w->motorTorque = 500.0f;
+    }
+    auto& physics = world.System<engine::PhysicsWorld>();
+    physics.SetWheelThreads(4);
+    for (int i = 0; i < 100; ++i) physics.FixedStep(0.02f);
+
+    const long before = testing_support::AllocationCount();
+    for (int i = 0; i < 50; ++i) physics.FixedStep(0.02f);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -57,6 +58,20 @@ class Tasks {
                           std::function<void()> continuationOnMainThread);
     static bool IsSupported();
     static int WorkerCount();
+
+    /// Calls body(i) once for every i in [0, count) on up to `threads` threads, the calling one
+    /// among them, and returns when every call has returned. Workers busy with tasks are not
+    /// waited for: the caller does what nobody else picks up. Allocates nothing, for short
+    /// data-parallel phases of a step; the body must not throw. A call made while another one
+    /// runs, or from inside a body, runs on the calling thread alone.
+    template <class Body>
+    static void ParallelFor(int count, int threads, Body&& body) {
+        using Fn = std::remove_reference_t<Body>;
+        ParallelFor(
+            count, threads, [](void* context, int i) { (*static_cast<Fn*>(context))(i); },
+            const_cast<void*>(static_cast<const void*>(&body)));
+    }
+    static void ParallelFor(int count, int threads, void (*body)(void*, int), void* context);
 };
 
 }  // namespace engine

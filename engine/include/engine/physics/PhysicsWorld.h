@@ -42,6 +42,11 @@ class PhysicsWorld : public WorldSystem {
     void SetDefaultMaxAngularVelocity(float radiansPerSecond);
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+    /// Threads that solve the vehicles' wheels in a step, the stepping thread among them; 1 (the
+    /// default) keeps the whole step on the stepping thread. Poses come out the same, bit for
+    /// bit, whatever the count.
+    int wheelThreads() const { return wheelThreads_; }
+    void SetWheelThreads(int threads);
 
     /// The layer collision matrix, symmetric; every pair collides at first.
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
@@ -80,6 +85,7 @@ class PhysicsWorld : public WorldSystem {
     bool autoSyncTransforms_ = false;
     float defaultMaxAngularVelocity_ = 7.0f;  ///< rad/s
     bool queriesHitTriggers_ = true;
+    int wheelThreads_ = 1;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "Flowtide/Scripts/FLW_CarController.h"
 #include "Flowtide/Scripts/FLW_Lane.h"
 #include "Flowtide/Scripts/FLW_SceneManager.h"
+#include "Flowtide/Scripts/FLW_TrafficLight.h"
 #include "Flowtide/Scripts/FLW_Waypoint.h"
 
 namespace traffic_test {

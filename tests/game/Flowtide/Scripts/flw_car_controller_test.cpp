@@ -5,6 +5,7 @@
 #include "TrafficTest.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "prefabs/CityBus.h"
 
@@ -110,6 +111,150 @@ TEST_F(CarDriveTest, ACarNeverDrivesIntoTheBusParkedAcrossItsLane) {
     EXPECT_GT(closest, 0.3f);
     EXPECT_LT(closest, 8.0f) << "the car never came up to the bus";
     EXPECT_LT(bus->transform()->position().x, 40.5f);
+}
+
+TEST_F(CarDriveTest, APlacedCarPassesItsFirstWaypointTwiceThenFollowsTheLane) {
+    BuildNetwork();
+    FLW_Waypoint* start = WaypointOf(manager, 1, 3);
+    FLW_CarController* car = PlaceCar(start);
+    EXPECT_EQ(car->currentWaypoint.get(), start);
+    car->PassWaypoint();
+    EXPECT_EQ(car->currentWaypoint.get(), start);
+    EXPECT_EQ(car->nextWaypoint.get(), start->nextWaypoint.get());
+    car->PassWaypoint();
+    EXPECT_EQ(car->currentWaypoint.get(), start->nextWaypoint.get());
+    EXPECT_EQ(car->pastWaypoint.get(), start);
+}
+
+TEST_F(CarDriveTest, AWaitingWaypointHoldsTheCarWithoutCountingItAsStuck) {
+    BuildNetwork();
+    FLW_Waypoint* stop = WaypointOf(manager, 1, 3);
+    stop->wait = 2.0f;
+    FLW_CarController* car = PlaceCar(WaypointOf(manager, 1, 1));
+    ASSERT_TRUE(RunUntil(20.0f, [&] { return car->stopNow; }));
+    float held = 0.0f;
+    while (car->stopNow) {
+        world.Frame();
+        held += world.options().frameDelta;
+        if (!car->stopNow) break;
+        EXPECT_EQ(car->stoppedTime, 0.0f);
+        EXPECT_FLOAT_EQ(car->throttleInput, 0.0f);
+        EXPECT_FLOAT_EQ(car->brakeInput, 1.0f);
+        ASSERT_LT(held, 3.0f);
+    }
+    EXPECT_NEAR(held, 2.0f, 0.05f);
+}
+
+TEST_F(CarDriveTest, AimsAtTheTopSpeedFarFromItsWaypointAndAtTheWaypointsSpeedNearIt) {
+    BuildNetwork();
+    FLW_CarController* car = PlaceCar(WaypointOf(manager, 1, 3));
+    car->pastWaypoint = WaypointOf(manager, 1, 3);
+    car->currentWaypoint = WaypointOf(manager, 1, 7);  // 80 m ahead
+    car->nextWaypoint = WaypointOf(manager, 1, 8);
+    car->currentWaypoint->radius = 0.1f;
+    world.Frame();
+    EXPECT_FLOAT_EQ(car->desiredSpeed, car->maximumSpeed);
+    car->currentWaypoint = WaypointOf(manager, 1, 4);  // 20 m ahead
+    car->nextWaypoint = WaypointOf(manager, 1, 5);
+    world.Frame();
+    EXPECT_GT(car->desiredSpeed, 0.75f * 50.0f);
+    EXPECT_LT(car->desiredSpeed, 1.25f * 50.0f);
+}
+
+TEST_F(CarDriveTest, CarsKeepToLanesMeantForTheirType) {
+    BuildNetwork();
+    FLW_Waypoint* beforeTurnOff = WaypointOf(manager, 0, 25);
+    FLW_Waypoint* turnOff = WaypointOf(manager, 0, 26);  // onto Lane_2, closed to buses
+    FLW_Waypoint* spurEnd = WaypointOf(manager, 3, 4);   // turns onto Lane_2
+    FLW_CarController* bus = PlaceCar(beforeTurnOff);
+    bus->vehicleType = VT::Bus;
+    FLW_CarController* van = PlaceCar(WaypointOf(manager, 0, 10), "FLW_Van");
+    int busTurns = 0, busStops = 0, vanTurns = 0;
+    for (int i = 0; i < 300; ++i) {
+        // On the loop: a bus never takes the turn-off, a van takes it about one time in three.
+        for (FLW_CarController* car : {bus, van}) {
+            car->currentWaypoint = beforeTurnOff;
+            car->nextWaypoint = turnOff;
+            car->PassWaypoint();
+            if (car->nextWaypoint.get() != turnOff->nextWaypoint.get())
+                (car == bus ? busTurns : vanTurns)++;
+        }
+        // At the spur's end the only way on is closed to buses: the bus stops there.
+        bus->currentWaypoint = WaypointOf(manager, 3, 3);
+        bus->nextWaypoint = spurEnd;
+        bus->PassWaypoint();
+        if (bus->nextWaypoint) ++busStops;
+    }
+    EXPECT_EQ(busTurns, 0);
+    EXPECT_EQ(busStops, 0);
+    EXPECT_GT(vanTurns, 60);
+    EXPECT_LT(vanTurns, 140);
+    // A van at the spur's end always carries on onto Lane_2.
+    van->currentWaypoint = WaypointOf(manager, 3, 3);
+    van->nextWaypoint = spurEnd;
+    van->PassWaypoint();
+    EXPECT_EQ(van->nextWaypoint.get(), spurEnd->interConnectionWaypoint.get());
+}
+
+TEST_F(CarDriveTest, AStuckCarBacksUpForOneSecondThenOvertakesForOne) {
+    BuildNetwork();
+    FLW_CarController* car = PlaceCar(WaypointOf(manager, 1, 1));
+    car->engineRunning = false;  // it cannot get away, however hard it tries
+    ASSERT_TRUE(RunUntil(5.0f, [&] { return car->direction == -1; }));
+    EXPECT_GE(world.clock().time, 3.0);
+    EXPECT_TRUE(car->ignoreInputs);
+    EXPECT_FLOAT_EQ(car->steerInput, 1.0f);
+    EXPECT_FLOAT_EQ(car->throttleInput, 1.0f);
+    const double started = world.clock().time;
+    ASSERT_TRUE(RunUntil(3.0f, [&] { return car->direction == 1; }));
+    // The reverse is not restarted while it runs: it lasts its one second.
+    EXPECT_NEAR(world.clock().time - started, 1.0, 0.05);
+    EXPECT_FALSE(car->ignoreInputs);
+    world.Frame();
+    EXPECT_TRUE(car->useSideRaycasts);
+    EXPECT_TRUE(car->passingObstacle);
+    ASSERT_TRUE(RunUntil(2.0f, [&] { return !car->useSideRaycasts; }));
+    EXPECT_NEAR(world.clock().time - started, 2.0, 0.05);
+}
+
+TEST_F(CarDriveTest, ACarSwitchedOffMidReverseDrivesAgainWhenRecycled) {
+    BuildNetwork();
+    FLW_CarController* car = PlaceCar(WaypointOf(manager, 1, 1));
+    car->Reverse();
+    ASSERT_TRUE(car->ignoreInputs);
+    car->gameObject()->SetActive(false);
+    car->gameObject()->SetActive(true);
+    EXPECT_FALSE(car->ignoreInputs);
+    EXPECT_EQ(car->direction, 1);
+    EXPECT_TRUE(RunUntil(5.0f, [&] { return car->currentSpeed > 10.0f; }));
+}
+
+TEST_F(CarDriveTest, AHardCollisionCrashesTheCarAndSwitchesItOffLater) {
+    BuildNetwork();
+    FLW_CarController* car = PlaceCar(WaypointOf(manager, 1, 1));
+    car->canCrash = true;
+    car->disableAfterCrash = 5.0f;
+    int collisions = 0;
+    car->outputEvent_OnCollision.AddListener([&](FLW_Output*) { ++collisions; });
+    engine::Collision soft;
+    soft.relativeVelocity = {2.9f, 0.0f, 0.0f};
+    car->OnCollisionEnter(soft);
+    EXPECT_FALSE(car->crashed);
+    engine::Collision hard;
+    hard.relativeVelocity = {0.0f, 0.0f, car->crashImpact};
+    car->OnCollisionEnter(hard);
+    EXPECT_EQ(collisions, 2);
+    EXPECT_TRUE(car->crashed);
+    world.Frame();
+    EXPECT_FLOAT_EQ(car->brakeInput, 1.0f);
+    EXPECT_FALSE(car->nextWaypoint);
+    world.RunFor(4.9f);
+    EXPECT_TRUE(car->gameObject()->activeSelf());
+    world.RunFor(0.2f);
+    EXPECT_FALSE(car->gameObject()->activeSelf());
+    // Enabled again, the crash is forgotten.
+    car->gameObject()->SetActive(true);
+    EXPECT_FALSE(car->crashed);
 }
 
 }  // namespace

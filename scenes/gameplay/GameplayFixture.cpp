@@ -1,5 +1,7 @@
 #include "gameplay/GameplayFixture.h"
 
+#include "gameplay/RouteStations.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -68,6 +70,7 @@ GameplayRoute BuildGameplayRoute(const GameplayRouteSpec& spec) {
 
     GameObject* environment = GameObject::Create("Environment");
     BuildRoad(environment->transform());
+    PlaceRouteStations(environment->transform());
 
     GameObject* setUpObject = GameObject::Create("GameManager");
     auto* setUp = setUpObject->AddComponent<GameManager>();

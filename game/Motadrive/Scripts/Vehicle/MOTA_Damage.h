@@ -6,6 +6,9 @@
 class MOTA_Damage : public MOTA_Component {
   public:
     bool repairNow = false;
+    bool repaired = true;
+    bool deformingNow = false;
+    bool deformed = true;
     float maxHealth = 100.0f;    ///< health points
     float currentHealth = 0.0f;  ///< health points, [0, maxHealth]
 

@@ -7,6 +7,7 @@
 #include "prefabs/TrafficLightPost.h"
 #include "prefabs/TrafficSmallCar.h"
 #include "prefabs/TrafficVan.h"
+#include "traffic/TrafficDemoScene.h"
 #include "traffic/TrafficLayers.h"
 
 namespace scenes {
@@ -32,6 +33,7 @@ void RegisterGameScenes() {
     RegisterTrafficLightPostPrefab();
     // The launcher is still empty: the game's scenes are built on top of the engine later.
     engine::SceneManager::AddScene(0, "Launcher", [] {});
+    RegisterTrafficDemoScene();
 }
 
 }  // namespace scenes

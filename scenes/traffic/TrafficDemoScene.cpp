@@ -41,6 +41,20 @@ const Color kTrackColor{0.25f, 0.25f, 0.25f, 1.0f};
 const Color kFillColor{0.2f, 0.7f, 1.0f, 1.0f};
 const Color kButtonColor{0.2f, 0.45f, 0.8f, 1.0f};
 
+/// A child rect filling the part of `parent` between the two anchors, `left` px in from the
+/// left edge.
+RectTransform* Inside(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                      float left = 0.0f) {
+    GameObject* object = GameObject::Create(name, parent);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetPivot({0.0f, 0.5f});
+    rect->SetOffsetMin({left, 0.0f});
+    rect->SetOffsetMax({0.0f, 0.0f});
+    return rect;
+}
+
 /// Lays the panel's controls out top to bottom in the screen's upper-left corner.
 class PanelLayout {
   public:
@@ -70,12 +84,8 @@ class PanelLayout {
         Label(caption);
         RectTransform* rect = Row(caption + " Slider");
         rect->gameObject()->AddComponent<Image>()->SetColor(kTrackColor);
-        GameObject* fill = GameObject::Create("Fill", rect);
-        auto* fillRect = fill->AddComponent<RectTransform>();
-        fillRect->SetAnchorMin({0.0f, 0.0f});
-        fillRect->SetAnchorMax({0.0f, 1.0f});
-        fillRect->SetSizeDelta({0.0f, 0.0f});
-        fill->AddComponent<Image>()->SetColor(kFillColor);
+        RectTransform* fillRect = Inside("Fill", rect, {0.0f, 0.0f}, {0.0f, 1.0f});
+        fillRect->gameObject()->AddComponent<Image>()->SetColor(kFillColor);
         auto* slider = rect->gameObject()->AddComponent<Slider>();
         slider->fillRect = fillRect;
         slider->SetMinValue(min);
@@ -89,20 +99,13 @@ class PanelLayout {
         RectTransform* rect = Row(caption);
         auto* box = rect->gameObject()->AddComponent<Image>();
         box->SetColor(kTrackColor);
-        GameObject* mark = GameObject::Create("Checkmark", rect);
-        auto* markRect = mark->AddComponent<RectTransform>();
-        markRect->SetAnchorMin({0.0f, 0.0f});
-        markRect->SetAnchorMax({0.0f, 1.0f});
-        markRect->SetPivot({0.0f, 0.5f});
-        markRect->SetSizeDelta({kRowHeight - 6.0f, 0.0f});
+        RectTransform* markRect = Inside("Checkmark", rect, {0.0f, 0.0f}, {0.0f, 1.0f});
+        markRect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, kRowHeight - 6.0f);
+        GameObject* mark = markRect->gameObject();
         mark->AddComponent<Image>()->SetColor(kFillColor);
-        GameObject* captionObject = GameObject::Create("Label", rect);
-        auto* captionRect = captionObject->AddComponent<RectTransform>();
-        captionRect->SetAnchorMin({0.0f, 0.0f});
-        captionRect->SetAnchorMax({1.0f, 1.0f});
-        captionRect->SetOffsetMin({kRowHeight + 4.0f, 0.0f});
-        captionRect->SetOffsetMax({0.0f, 0.0f});
-        auto* text = captionObject->AddComponent<Text>();
+        RectTransform* captionRect =
+            Inside("Label", rect, {0.0f, 0.0f}, {1.0f, 1.0f}, kRowHeight + 4.0f);
+        auto* text = captionRect->gameObject()->AddComponent<Text>();
         text->SetText(caption);
         text->SetFontSize(18.0f);
         auto* toggle = rect->gameObject()->AddComponent<Toggle>();
@@ -116,12 +119,8 @@ class PanelLayout {
         RectTransform* rect = Row(caption);
         auto* image = rect->gameObject()->AddComponent<Image>();
         image->SetColor(kButtonColor);
-        GameObject* label = GameObject::Create("Label", rect);
-        auto* labelRect = label->AddComponent<RectTransform>();
-        labelRect->SetAnchorMin({0.0f, 0.0f});
-        labelRect->SetAnchorMax({1.0f, 1.0f});
-        labelRect->SetSizeDelta({0.0f, 0.0f});
-        auto* text = label->AddComponent<Text>();
+        auto* text =
+            Inside("Label", rect, {0.0f, 0.0f}, {1.0f, 1.0f})->gameObject()->AddComponent<Text>();
         text->SetText(caption);
         text->SetFontSize(18.0f);
         text->SetAlignment(TextAnchor::MiddleCenter);
@@ -169,7 +168,7 @@ void BuildPanel(FLW_Demo* demo) {
         demo, [demo, timeScale](float) { demo->SetTimescale(timeScale); });
     demo->timeScaleSlider = timeScale;
 
-    Toggle* behind = panel.MakeToggle("No spawning behind the camera", false);
+    Toggle* behind = panel.MakeToggle("Spawn only ahead", false);
     behind->onValueChanged.AddListener(
         demo, [demo, behind](bool) { demo->SetSpawnBehindCamera(behind); });
     Toggle* disable = panel.MakeToggle("Switch off cars behind", false);

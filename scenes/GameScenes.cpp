@@ -3,6 +3,8 @@
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Layers.h"
+#include "launcher/LauncherScene.h"
+#include "menus/MenusScene.h"
 #include "prefabs/CityBus.h"
 #include "prefabs/TrafficLightPost.h"
 #include "prefabs/TrafficSmallCar.h"
@@ -31,8 +33,8 @@ void RegisterGameScenes() {
     RegisterTrafficSmallCarPrefab();
     RegisterTrafficVanPrefab();
     RegisterTrafficLightPostPrefab();
-    // The launcher is still empty: the game's scenes are built on top of the engine later.
-    engine::SceneManager::AddScene(0, "Launcher", [] {});
+    engine::SceneManager::AddScene(0, "Launcher", BuildLauncherScene);
+    engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);
     RegisterTrafficDemoScene();
 }
 

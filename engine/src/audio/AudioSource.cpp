@@ -145,8 +145,10 @@ void AudioSource::PlayClipAtPoint(std::shared_ptr<AudioClip> clip, const Vector3
     source->SetClip(clip);
     source->SetSpatialBlend(1.0f);
     source->SetVolume(volume);
+    // The object ends with the sound, in the sound's own clock (real time, pitch, pauses).
+    source->destroyWhenDone_ = true;
     source->Play();
-    Object::Destroy(go, clip->length());
+    if (!source->isPlaying()) Object::Destroy(go);
 }
 
 float AudioSource::distanceGain() const {
@@ -230,6 +232,7 @@ void AudioSource::Advance(float seconds, bool listenerPaused) {
             StopVoice(main_);
             mainPlaying_ = false;
             main_.time = 0.0;
+            if (destroyWhenDone_) Object::Destroy(gameObject());
         }
     }
     for (size_t i = 0; i < oneShots_.size();) {

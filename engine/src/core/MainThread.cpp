@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -52,9 +53,21 @@ std::size_t MainThreadQueue::PendingCount() const {
     return pending_.size();
 }
 
-MainThreadQueue& MainThreadQueue::Default() {
-    static MainThreadQueue queue;
+namespace {
+const std::shared_ptr<MainThreadQueue>& ProcessQueue() {
+    static const auto queue = std::make_shared<MainThreadQueue>();
     return queue;
+}
+}  // namespace
+
+MainThreadQueue& MainThreadQueue::Default() {
+    if (World* world = World::Current()) return world->mainThreadQueue();
+    return *ProcessQueue();
+}
+
+std::weak_ptr<MainThreadQueue> MainThreadQueue::DefaultHandle() {
+    if (World* world = World::Current()) return world->mainThreadQueue_;
+    return ProcessQueue();
 }
 
 bool MainThreadQueue::IsMainThread() {

@@ -26,6 +26,7 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
 
     std::function<void(CancellationToken)> work;
     std::function<void()> continuation;
+    std::weak_ptr<MainThreadQueue> queue;  ///< the queue of the world that started the task
     std::atomic<bool> cancelled{false};
     std::atomic<int> phase{Queued};
     std::mutex mutex;
@@ -68,7 +69,13 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
         }
         // The state owns the continuation until it runs or is skipped; clearing it then breaks
         // any cycle through a handle the continuation captured.
-        MainThreadQueue::Default().Post([task = shared_from_this()] {
+        // A world that has ended takes its calls with it; the continuation then never runs.
+        auto target = queue.lock();
+        if (!target) {
+            continuation = nullptr;
+            return;
+        }
+        target->Post([task = shared_from_this()] {
             auto call = std::move(task->continuation);
             task->continuation = nullptr;
             if (call && !task->cancelled.load()) call();
@@ -93,9 +100,9 @@ using detail::TaskState;
 class WorkerPool {
   public:
     WorkerPool() {
-        // Statics built before the pool are destroyed after it. Continuations go to the default
-        // queue and a running task may still log while the pool joins it at exit.
-        MainThreadQueue::Default();
+        // Statics built before the pool are destroyed after it: a running task may still log
+        // while the pool joins it at exit. Continuations hold their queue weakly, so a queue
+        // gone first only drops them.
         Debug::RemoveSink(nullptr);
         const unsigned hardware = std::thread::hardware_concurrency();
         const unsigned count = std::max(1u, hardware == 0 ? 1u : hardware - 1);
@@ -194,6 +201,7 @@ TaskHandle Tasks::Run(std::function<void(CancellationToken)> work,
     auto task = std::make_shared<TaskState>();
     task->work = std::move(work);
     task->continuation = std::move(continuationOnMainThread);
+    if (task->continuation) task->queue = MainThreadQueue::DefaultHandle();
     Pool().Push(task);
     return TaskHandle(std::move(task));
 }

@@ -24,6 +24,7 @@ void Transform::MarkDirty() {
     dirty_ = true;
     ++version_;
     OnPoseChanged();
+    if (observer_) observer_->OnTransformMoved(*this);
     for (Transform* child : children_) child->MarkDirty();
 }
 
@@ -181,6 +182,8 @@ void Transform::CopyHierarchyFrom(Transform& other) {
     for (Transform* child : children_) child->parent_ = this;
     if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &other, this);
     other.parent_ = nullptr;
+    observer_ = other.observer_;
+    other.observer_ = nullptr;
     MarkDirty();
 }
 

@@ -54,7 +54,10 @@ World* World::Current() {
     return g_current;
 }
 
-World::World(WorldOptions options) : options_(options), parts_(std::make_unique<Parts>(*this)) {
+World::World(WorldOptions options)
+    : options_(options),
+      mainThreadQueue_(std::make_shared<MainThreadQueue>()),
+      parts_(std::make_unique<Parts>(*this)) {
     previous_ = g_current;
     g_current = this;
     clock_.fixedDeltaTime = options.fixedDeltaTime;
@@ -94,7 +97,7 @@ void World::Frame(float realDelta) {
     RunStarts();
     RunFixedSteps();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();
-    MainThreadQueue::Default().Drain();
+    mainThreadQueue_->Drain();
     parts_->updates.Run(&Behaviour::Update);
     parts_->delayedCalls.Run(clock_.time);
     parts_->routines.Resume(WaitKind::NextFrame);

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -101,13 +103,16 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view name) {
     return json;
 }
 
-bool Resources::TypeMatches(const nlohmann::json& json, const Object& asset,
-                            std::string_view name) {
-    const auto it = json.find("type");
-    if (it == json.end() || !it->is_string() || it->get<std::string>() != asset.TypeName()) {
+bool Resources::ReadJsonAsset(std::string_view name, Object& asset, JsonReader read) {
+    const auto json = LoadJson(name);
+    if (!json) return false;
+    const auto it = json->find("type");
+    if (it == json->end() || !it->is_string() || it->get<std::string>() != asset.TypeName()) {
         Debug::LogError("Resources: '" + std::string(name) + "' is not a " + asset.TypeName());
         return false;
     }
+    asset.name = std::string(name.substr(name.rfind('/') + 1));
+    read(asset, *json);
     return true;
 }
 

@@ -39,15 +39,13 @@ void MeshCache::ReleaseAll() {
     entries_.clear();
 }
 
-void PackMesh(Mesh& mesh, std::vector<float>& vertices, std::vector<std::uint32_t>& indices) {
-    // A mesh given up by code keeps its data for the renderer; reading it must neither be
-    // refused nor leave the mesh readable.
-    const bool readable = mesh.isReadable();
-    mesh.SetReadable(true);
-    const auto& positions = mesh.vertices();
-    const auto& normals = mesh.normals();
-    const auto& colors = mesh.colors();
-    const auto& triangles = mesh.triangles();
+void PackMesh(const Mesh& mesh, std::vector<float>& vertices, std::vector<std::uint32_t>& indices) {
+    // A mesh given up by code keeps its data for the renderer.
+    const detail::MeshGeometry data = detail::GeometryOf(mesh);
+    const auto& positions = data.vertices;
+    const auto& normals = data.normals;
+    const auto& colors = data.colors;
+    const auto& triangles = data.triangles;
     const bool hasNormals = normals.size() == positions.size();
     const bool hasColors = colors.size() == positions.size();
 
@@ -62,7 +60,6 @@ void PackMesh(Mesh& mesh, std::vector<float>& vertices, std::vector<std::uint32_
     indices.clear();
     indices.reserve(triangles.size());
     for (int index : triangles) indices.push_back(static_cast<std::uint32_t>(index));
-    mesh.SetReadable(readable);
 }
 
 }  // namespace engine

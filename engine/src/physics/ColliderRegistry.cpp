@@ -72,11 +72,14 @@ void PhysicsWorld::Impl::Detach(Collider* c) {
         st.body = nullptr;
         return;
     }
-    if (st.object) {
+    if (st.object && !rb) {
+        RemoveStaticObject(c);
+        st.object.reset();
+    } else if (st.object) {
         dynamics->removeCollisionObject(st.object.get());
         st.object.reset();
-        EraseValue(standalone, c);
-        if (rb) EraseValue(detail::StateOf(rb)->triggers, c);
+        EraseValue(carriedObjects, c);
+        EraseValue(detail::StateOf(rb)->triggers, c);
     } else if (rb && st.childIndex >= 0) {
         BodyState& body = *detail::StateOf(rb);
         const int index = st.childIndex;
@@ -146,15 +149,18 @@ void PhysicsWorld::Impl::RebuildCollider(Collider* c) {
         obj->setCollisionFlags(flags);
         obj->setWorldTransform(ColliderWorld(c));
         obj->setInterpolationWorldTransform(obj->getWorldTransform());
-        dynamics->addCollisionObject(obj, btBroadphaseProxy::DefaultFilter,
-                                     btBroadphaseProxy::AllFilter);
-        // A trigger carried by a body is tested every step; static colliders only count as
-        // active through the bodies that meet them.
-        obj->forceActivationState(rb ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         st.triggerObject = c->isTrigger();
         st.body = rb;
-        standalone.push_back(c);
-        if (rb) detail::StateOf(rb)->triggers.push_back(c);
+        if (!rb) {
+            AddStaticObject(c);
+            return;
+        }
+        dynamics->addCollisionObject(obj, btBroadphaseProxy::DefaultFilter,
+                                     btBroadphaseProxy::AllFilter);
+        // A trigger carried by a body is tested every step.
+        obj->forceActivationState(DISABLE_DEACTIVATION);
+        carriedObjects.push_back(c);
+        detail::StateOf(rb)->triggers.push_back(c);
         return;
     }
 

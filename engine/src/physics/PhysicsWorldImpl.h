@@ -10,6 +10,7 @@
 #include "BulletMath.h"
 #include "ColliderState.h"
 #include "ContactTracker.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine::detail {
@@ -24,9 +25,14 @@ struct PairHash {
 
 namespace engine {
 
-struct PhysicsWorld::Impl {
+/// Static colliders (own objects without a body) stay out of Bullet's object list: they live in
+/// the broadphase only, so Bullet's per-object loops of a step never see them, and they are
+/// pushed only when their transform tells that it moved.
+struct PhysicsWorld::Impl : TransformObserver {
     explicit Impl(PhysicsWorld& owner);
     ~Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
 
     PhysicsWorld& owner;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
@@ -39,7 +45,11 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> bodies;    ///< simulated, parents before children
     std::vector<Collider*> colliders;  ///< registered, in registration order
     std::vector<Collider*> dirtyColliders;
-    std::vector<Collider*> standalone;       ///< colliders with their own Bullet object
+    std::vector<Collider*> carriedObjects;  ///< own Bullet objects carried by a body (triggers)
+    std::vector<Collider*> staticObjects;   ///< own Bullet objects without a body
+    std::vector<Collider*> terrains;        ///< static terrains, whose heights may change
+    std::vector<Transform*> movedStatics;   ///< transforms of static colliders moved since the sync
+    std::vector<Transform*> movedScratch;
     std::vector<ConfigurableJoint*> joints;  ///< registered
     bool bodiesUnsorted = false;
     bool massDirty = false;  ///< some body's mass properties wait for the next flush
@@ -67,7 +77,15 @@ struct PhysicsWorld::Impl {
     void ApplyBodyFlags(Rigidbody* rb);
     Rigidbody* FindSimulatedBody(const Collider* c) const;
 
+    // Static objects.
+    void AddStaticObject(Collider* c);
+    void RemoveStaticObject(Collider* c);
+    void OnTransformMoved(Transform& transform) override;
+    void SyncMovedStatics();
+
     // Poses.
+    /// Pushes a collider's own object when its transform moved, or marks it for a rebuild.
+    void PushOwnObject(Collider* c);
     void SyncTransforms();
     void PushBodyPose(Rigidbody* rb, bool teleport);
     void WriteBackPoses();

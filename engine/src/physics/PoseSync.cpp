@@ -95,27 +95,28 @@ void PhysicsWorld::Impl::SyncTransforms() {
             massDirty = true;
         }
     }
-    for (Collider* c : standalone) {
-        ColliderState& cs = *detail::StateOf(c);
-        Transform* ct = c->transform();
-        if (cs.terrain) {
-            auto* terrain = static_cast<TerrainCollider*>(c);
-            if (terrain->terrainData() &&
-                terrain->terrainData()->heightsVersion() != cs.dataVersion) {
-                MarkDirty(c);
-                continue;
-            }
-        }
-        if (ct->poseVersion() == cs.poseVersion) continue;
-        cs.poseVersion = ct->poseVersion();
-        if (!cs.terrain && !SameScale(ct->lossyScale(), cs.scale)) {
+    for (Collider* c : carriedObjects) PushOwnObject(c);
+    for (Collider* c : terrains) {
+        auto* terrain = static_cast<TerrainCollider*>(c);
+        if (terrain->terrainData() &&
+            terrain->terrainData()->heightsVersion() != detail::StateOf(c)->dataVersion)
             MarkDirty(c);
-            continue;
-        }
-        cs.object->setWorldTransform(ColliderWorld(c));
-        dynamics->updateSingleAabb(cs.object.get());
     }
+    SyncMovedStatics();
     if (!dirtyColliders.empty() || massDirty) Flush();
+}
+
+void PhysicsWorld::Impl::PushOwnObject(Collider* c) {
+    ColliderState& cs = *detail::StateOf(c);
+    Transform* ct = c->transform();
+    if (cs.dirty || ct->poseVersion() == cs.poseVersion) return;
+    cs.poseVersion = ct->poseVersion();
+    if (!cs.terrain && !SameScale(ct->lossyScale(), cs.scale)) {
+        MarkDirty(c);
+        return;
+    }
+    cs.object->setWorldTransform(ColliderWorld(c));
+    dynamics->updateSingleAabb(cs.object.get());
 }
 
 void PhysicsWorld::Impl::WriteBackPoses() {

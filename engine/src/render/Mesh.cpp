@@ -16,6 +16,12 @@ const std::vector<T>& Empty() {
 
 }  // namespace
 
+namespace detail {
+MeshGeometry GeometryOf(const Mesh& mesh) {
+    return {mesh.vertices_, mesh.normals_, mesh.tangents_, mesh.colors_, mesh.uv_, mesh.triangles_};
+}
+}  // namespace detail
+
 std::shared_ptr<Mesh> Mesh::Clone() const {
     auto copy = std::make_shared<Mesh>();
     copy->name = name;

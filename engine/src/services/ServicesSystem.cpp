@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
 #include "engine/services/BannerView.h"
 
 namespace engine {
@@ -51,11 +52,10 @@ void ServicesSystem::Input() {
     while (!due_.empty() && due_.begin()->first <= limit) {
         auto call = std::move(due_.begin()->second);
         due_.erase(due_.begin());
-        // The queue may outlive this world; a call left behind by it does nothing.
-        MainThreadQueue::Default().Post(
-            [life = std::weak_ptr<bool>(life_), call = std::move(call)] {
-                if (life.lock()) call();
-            });
+        // The queue may outlive this system; a call left behind by it does nothing.
+        world_.mainThreadQueue().Post([life = std::weak_ptr<bool>(life_), call = std::move(call)] {
+            if (life.lock()) call();
+        });
     }
 }
 
@@ -90,15 +90,16 @@ bool ServicesSystem::HoldsFullScreen(std::uint64_t token) const {
 void ServicesSystem::OpenFullScreen(std::uint64_t token, bool pausesApplication) {
     if (!HoldsFullScreen(token) || screen_.open) return;
     screen_.open = true;
-    screen_.paused = pausesApplication;
-    if (pausesApplication) world_.SendApplicationPause(true);
+    // One pause state: content pauses through Application, and resumes only what it paused.
+    screen_.paused = pausesApplication && !Application::isPaused();
+    if (screen_.paused) Application::SetPaused(true);
 }
 
 void ServicesSystem::ReleaseFullScreen(std::uint64_t token) {
     if (!HoldsFullScreen(token)) return;
     const bool resume = screen_.paused;
     screen_ = Screen{};
-    if (resume) world_.SendApplicationPause(false);
+    if (resume) Application::SetPaused(false);
 }
 
 const FullScreenPresentation* ServicesSystem::fullScreenContent() const {

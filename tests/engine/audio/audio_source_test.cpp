@@ -296,4 +296,21 @@ TEST_F(AudioSourceTest, PlayClipAtPointCleansUpAfterItself) {
     EXPECT_EQ(GameObject::Find("One shot audio"), nullptr);
 }
 
+TEST_F(AudioSourceTest, PlayClipAtPointLivesAsLongAsItsSoundInTheSoundsClock) {
+    // The sound plays in real time: slowed game time must not cut it short, and a stopped one
+    // must not keep the object past its end.
+    for (const float timeScale : {0.0f, 0.5f, 4.0f}) {
+        Time::SetTimeScale(timeScale);
+        AudioSource::PlayClipAtPoint(clip, {1, 2, 3});
+        Ref<GameObject> temp = GameObject::Find("One shot audio");
+        ASSERT_TRUE(temp);
+        world.RunFor(0.9f);
+        ASSERT_TRUE(temp) << "time scale " << timeScale;
+        EXPECT_TRUE(temp->GetComponent<AudioSource>()->isPlaying()) << "time scale " << timeScale;
+        world.RunFor(0.2f);
+        EXPECT_FALSE(temp) << "time scale " << timeScale;
+    }
+    Time::SetTimeScale(1.0f);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Tasks.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -175,6 +176,29 @@ TEST_F(TasksTest, ManyTasksEachContinueExactlyOnce) {
     MainThreadQueue::Default().Drain();
     EXPECT_EQ(worked.load(), kCount);
     EXPECT_EQ(continued, kCount);
+}
+
+TEST_F(TasksTest, CallsQueuedForAWorldEndWithItAndNeverReachTheNext) {
+    int stale = 0;
+    std::promise<void> release;
+    TaskHandle late;
+    {
+        engine::World first;
+        MainThreadQueue::Default().Post([&] { ++stale; });
+        Tasks::Run([](CancellationToken) {}, [&] { ++stale; }).Wait();
+        // This one posts only after its world has ended.
+        late = Tasks::Run([gate = release.get_future().share()](CancellationToken) { gate.wait(); },
+                          [&] { ++stale; });
+        EXPECT_EQ(first.mainThreadQueue().PendingCount(), 2u);
+    }
+    release.set_value();
+    late.Wait();
+    engine::World second;
+    bool own = false;
+    Tasks::Run([](CancellationToken) {}, [&] { own = true; }).Wait();
+    second.Frame();
+    EXPECT_EQ(stale, 0);
+    EXPECT_TRUE(own);
 }
 
 TEST(MainThreadQueueTest, DrainRunsWhatWasPostedBeforeItInOrder) {

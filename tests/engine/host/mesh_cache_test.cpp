@@ -130,7 +130,8 @@ TEST_F(MeshCacheTest, PackingReadsLockedMeshesAndFillsMissingChannels) {
     mesh->SetReadable(false);
     std::vector<float> v;
     std::vector<std::uint32_t> i;
-    engine::PackMesh(*mesh, v, i);
+    const Mesh& locked = *mesh;  // the renderer reads without writing the mesh
+    engine::PackMesh(locked, v, i);
     EXPECT_FALSE(mesh->isReadable());
     EXPECT_EQ(log.Errors(), 0);
     ASSERT_EQ(v.size(), 3u * engine::kPackedFloatsPerVertex);

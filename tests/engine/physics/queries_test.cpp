@@ -94,6 +94,40 @@ TEST_F(QueriesTest, BoundsFollowTheTransform) {
     EXPECT_EQ(b.size(), Vector3(4, 1, 2));
 }
 
+TEST_F(QueriesTest, MovedStaticCollidersAreWhereTheyWereMovedTo) {
+    auto step = [&] { world.System<engine::PhysicsWorld>().FixedStep(0.02f); };
+    auto nearest = [] {
+        RaycastHit hit;
+        return Physics::Raycast(Vector3(0, 0, 0), Vector3::forward(), hit) ? hit.distance : -1.0f;
+    };
+    step();
+    EXPECT_NEAR(nearest(), 4.5f, 1e-4f);
+    near_->transform()->SetPosition(Vector3(0, 0, 3));
+    step();
+    EXPECT_NEAR(nearest(), 2.5f, 1e-4f);
+    // A parent's move carries its static child; two colliders on one object move together.
+    GameObject* rack = GameObject::Create("Rack");
+    GameObject* post = GameObject::Create("Post", rack->transform());
+    post->transform()->SetLocalPosition(Vector3(0, 0, 2));
+    post->AddComponent<BoxCollider>();
+    post->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+    step();
+    EXPECT_NEAR(nearest(), 1.5f, 1e-4f);
+    rack->transform()->SetPosition(Vector3(0, 0, -10));
+    step();
+    EXPECT_NEAR(nearest(), 2.5f, 1e-4f);
+    engine::Object::DestroyImmediate(post->GetComponent<BoxCollider>());
+    rack->transform()->SetPosition(Vector3::zero());
+    step();
+    EXPECT_NEAR(nearest(), 1.75f, 1e-4f);  // the sphere still follows
+    // Moved, then gone before the next step.
+    near_->transform()->SetPosition(Vector3(0, 0, 1));
+    engine::Object::DestroyImmediate(post);
+    engine::Object::DestroyImmediate(near_->gameObject());
+    step();
+    EXPECT_NEAR(nearest(), 9.5f, 1e-4f);  // the trigger behind
+}
+
 TEST_F(QueriesTest, LinecastStopsAtTheEnd) {
     EXPECT_FALSE(Physics::Linecast(Vector3::zero(), Vector3(0, 0, 4)));
     RaycastHit hit;

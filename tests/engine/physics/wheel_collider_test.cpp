@@ -118,6 +118,24 @@ TEST_F(WheelColliderTest, MotorTorqueDrivesTowardPlusZWithPositiveRpm) {
     EXPECT_NEAR((rimSpeed - ground) / rimSpeed, hit.forwardSlip, 0.005f);
 }
 
+TEST_F(WheelColliderTest, AVehiclePutDownAtRestWithItsSpinStoppedStaysThere) {
+    Vehicle v = OnFlatGround();
+    world.RunFor(1.0f);
+    v.body->SetVelocity({0, 0, 10});
+    world.RunFor(1.0f);
+    ASSERT_GT(v.wheels[0]->rpm(), 100.0f);
+
+    const Vector3 start(0, v.body->position().y, 0);
+    v.body->SetPosition(start);
+    v.body->SetVelocity(Vector3::zero());
+    for (WheelCollider* w : v.wheels) {
+        w->StopSpin();
+        EXPECT_EQ(w->rpm(), 0.0f);
+    }
+    world.RunFor(2.0f);
+    EXPECT_LT(std::fabs(v.body->position().z), 0.02f);
+}
+
 TEST_F(WheelColliderTest, WheelspinShowsAPositiveForwardSlip) {
     Vehicle v = OnFlatGround();
     world.RunFor(1.0f);

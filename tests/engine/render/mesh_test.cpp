@@ -63,6 +63,17 @@ TEST_F(MeshTest, UnreadableMeshRefusesReadsButKeepsItsBounds) {
     EXPECT_EQ(mesh->bounds().max(), Vector3(1, 0, 1));
 }
 
+TEST_F(MeshTest, TheRenderersViewReadsAnUnreadableMeshAndLeavesItUnreadable) {
+    auto mesh = Triangle();
+    mesh->SetReadable(false);
+    const Mesh& locked = *mesh;
+    const detail::MeshGeometry data = detail::GeometryOf(locked);
+    EXPECT_EQ(data.vertices.size(), 3u);
+    EXPECT_EQ(data.triangles.size(), 3u);
+    EXPECT_EQ(log.Errors(), 0);
+    EXPECT_FALSE(mesh->isReadable());
+}
+
 TEST_F(MeshTest, RecalculatedNormalsFaceOutOfEveryPrimitive) {
     for (PrimitiveType type :
          {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder,

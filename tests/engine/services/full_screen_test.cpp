@@ -6,6 +6,7 @@
 
 #include "ServicesTestSupport.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/services/AppOpenAd.h"
 #include "engine/services/InterstitialAd.h"
 #include "engine/services/RewardedAd.h"
@@ -15,6 +16,7 @@ namespace {
 
 using engine::AdError;
 using engine::AdFormat;
+using engine::Application;
 using engine::LoadOutcome;
 using engine::RewardTiming;
 using engine::ShowOutcome;
@@ -144,6 +146,7 @@ TEST_F(FullScreenTest, AShownAdPausesTheGameRaisesItsEventsAndClosesAfterItsDura
     EXPECT_FALSE(ad->CanShowAd());
     world.RunFor(0.15f);
     EXPECT_EQ(trace, (Trace{"pause", "opened", "impression", "paid 2500 EUR"}));
+    EXPECT_TRUE(Application::isPaused());
     ASSERT_NE(services().fullScreenContent(), nullptr);
     EXPECT_EQ(services().fullScreenContent()->format, "interstitial");
     EXPECT_EQ(services().fullScreenContent()->unit, "unit-i");
@@ -153,7 +156,21 @@ TEST_F(FullScreenTest, AShownAdPausesTheGameRaisesItsEventsAndClosesAfterItsDura
     world.RunFor(0.2f);
     EXPECT_EQ(trace, (Trace{"pause", "opened", "impression", "paid 2500 EUR", "clicked", "resume",
                             "closed"}));
+    EXPECT_FALSE(Application::isPaused());
     EXPECT_EQ(services().fullScreenContent(), nullptr);
+}
+
+TEST_F(FullScreenTest, AnAdShownWhileTheGameIsPausedLeavesItPaused) {
+    script.adNetwork.interstitial.duration = 1.0f;
+    Apply();
+    ProbePauses();
+    Application::SetPaused(true);
+    auto ad = LoadInterstitial();
+    ASSERT_TRUE(ad);
+    Call([&] { ad->Show(); });
+    world.RunFor(1.5f);
+    EXPECT_EQ(trace, Trace{"pause"}) << "only the game's own pause";
+    EXPECT_TRUE(Application::isPaused());
 }
 
 TEST_F(FullScreenTest, AnAdThatFailsToOpenNeitherPausesNorHoldsTheScreen) {

@@ -119,6 +119,7 @@ class AudioSource : public Behaviour {
     Voice main_;
     bool mainPlaying_ = false;
     bool paused_ = false;
+    bool destroyWhenDone_ = false;  ///< a PlayClipAtPoint source: its object goes with the clip
     std::vector<Voice> oneShots_;
     Ref<AudioLowPassFilter> lowPass_;
     Ref<AudioHighPassFilter> highPass_;

@@ -49,8 +49,10 @@ class TaskHandle {
 class Tasks {
   public:
     static TaskHandle Run(std::function<void(CancellationToken)> work);
-    /// The continuation is posted to MainThreadQueue::Default() once the work has returned and
-    /// runs at its next drain, unless the task was cancelled by then.
+    /// The continuation is posted to MainThreadQueue::Default() as it was when Run was called
+    /// (the current world's queue) once the work has returned, and runs at its next drain
+    /// unless the task was cancelled or that world has ended by then. Call it on the main
+    /// thread.
     static TaskHandle Run(std::function<void(CancellationToken)> work,
                           std::function<void()> continuationOnMainThread);
     static bool IsSupported();

@@ -12,6 +12,18 @@ namespace engine {
 
 enum class Space { World, Self };
 
+class Transform;
+
+/// Told whenever a watched transform's world pose changes (here or above), so a system can keep
+/// what moved instead of looking at every transform it cares about.
+class TransformObserver {
+  public:
+    virtual void OnTransformMoved(Transform& transform) = 0;
+
+  protected:
+    ~TransformObserver() = default;
+};
+
 /// Position, rotation and scale relative to the parent, and the hierarchy. World values
 /// are cached and recomputed lazily after a change anywhere above.
 class Transform : public Component {
@@ -94,6 +106,10 @@ class Transform : public Component {
     /// Grows each time the world pose changes (here or above); lets observers such as the
     /// physics world tell a moved transform from one they last wrote.
     std::uint64_t poseVersion() const { return version_; }
+    /// At most one observer per transform; null stops the calls. The observer clears itself
+    /// before it goes.
+    TransformObserver* observer() const { return observer_; }
+    void SetObserver(TransformObserver* observer) { observer_ = observer; }
 
     ~Transform() override;
 
@@ -120,6 +136,7 @@ class Transform : public Component {
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity();
     mutable Quaternion worldRotation_ = Quaternion::identity();
     std::uint64_t version_ = 0;
+    TransformObserver* observer_ = nullptr;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -103,6 +104,10 @@ class World {
     };
     const Clock& clock() const { return clock_; }
 
+    /// Calls handed to this world's main thread (MainThreadQueue::Default() while it is the
+    /// current world); drained once per frame after the systems' Input.
+    MainThreadQueue& mainThreadQueue() { return *mainThreadQueue_; }
+
     // Scene registry, read through SceneManager.
     struct SceneEntry {
         int buildIndex;
@@ -120,6 +125,7 @@ class World {
     friend class SceneManager;
     friend class Time;
     friend struct Routine::promise_type;
+    friend class MainThreadQueue;
 
     struct PendingDestroy {
         Ref<Object> target;
@@ -173,6 +179,7 @@ class World {
     Clock clock_;
     double realtime_ = 0;
     World* previous_ = nullptr;
+    std::shared_ptr<MainThreadQueue> mainThreadQueue_;
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<Scene>> scenes_;  ///< loaded scenes, active first

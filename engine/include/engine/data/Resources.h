@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Object.h"
 
@@ -45,19 +45,20 @@ class Resources {
     static std::shared_ptr<T> Load(std::string_view name);
 
   private:
-    static bool TypeMatches(const nlohmann::json& json, const Object& asset, std::string_view name);
+    using JsonReader = void (*)(Object& asset, const nlohmann::json& json);
+    /// Reads the JSON asset `name` into `asset` when its "type" names the asset's class.
+    static bool ReadJsonAsset(std::string_view name, Object& asset, JsonReader read);
 };
 
 template <class T>
 std::shared_ptr<T> Resources::Load(std::string_view name) {
     if (auto found = Find(name)) return std::dynamic_pointer_cast<T>(found);
     if constexpr (requires(T & t, const nlohmann::json& j) { t.FromJson(j); }) {
-        auto json = LoadJson(name);
-        if (!json) return nullptr;
         auto asset = std::make_shared<T>();
-        if (!TypeMatches(*json, *asset, name)) return nullptr;
-        asset->name = std::string(name.substr(name.rfind('/') + 1));
-        asset->FromJson(*json);
+        const JsonReader read = [](Object& o, const nlohmann::json& j) {
+            static_cast<T&>(o).FromJson(j);
+        };
+        if (!ReadJsonAsset(name, *asset, read)) return nullptr;
         Add(std::string(name), asset);
         return asset;
     } else {

@@ -89,6 +89,9 @@ class WheelCollider : public Collider {
     bool isGrounded() const { return grounded_; }
     /// rpm of spin; positive rolls forward.
     float rpm() const;
+    /// Stops the wheel's spin, as for a vehicle put down somewhere else at rest: a wheel
+    /// left spinning would drive the body on from where it was placed.
+    void StopSpin() { omega_ = 0.0f; }
     /// kg of the body this wheel carried in the last step.
     float sprungMass() const { return sprungMass_; }
     /// The last contact. Not grounded: false and a default record (point at the origin, no

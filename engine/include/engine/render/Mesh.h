@@ -12,6 +12,22 @@
 
 namespace engine {
 
+class Mesh;
+
+namespace detail {
+/// A mesh's data as stored, for the engine's renderers: they upload it whether or not code may
+/// read it.
+struct MeshGeometry {
+    const std::vector<Vector3>& vertices;
+    const std::vector<Vector3>& normals;
+    const std::vector<Vector4>& tangents;
+    const std::vector<Color>& colors;
+    const std::vector<Vector2>& uv;
+    const std::vector<int>& triangles;
+};
+MeshGeometry GeometryOf(const Mesh& mesh);
+}  // namespace detail
+
 /// Triangles over vertices with optional per-vertex normals, tangents, colours and uvs, all in
 /// the mesh's local space. Triangles are clockwise seen from the front. Writing vertices or
 /// triangles recomputes the bounds, so the bounds always enclose the vertices. A per-vertex
@@ -49,8 +65,8 @@ class Mesh : public Object {
     void Clear();
 
     bool isReadable() const { return readable_; }
-    /// A mesh whose CPU copy was given up after upload: the data stays for the renderer, reads
-    /// by code are refused.
+    /// A mesh whose CPU copy was given up after upload: the data stays for the renderer (see
+    /// detail::GeometryOf), reads by code are refused.
     void SetReadable(bool readable) { readable_ = readable; }
     /// A hint that the mesh is rewritten often (skid marks, damage).
     void MarkDynamic() { dynamic_ = true; }
@@ -60,6 +76,8 @@ class Mesh : public Object {
     std::uint64_t contentVersion() const { return version_; }
 
   private:
+    friend detail::MeshGeometry detail::GeometryOf(const Mesh& mesh);
+
     template <class T>
     bool FitsVertices(const std::vector<T>& channel, const char* what) const;
     bool Readable(const char* what) const;

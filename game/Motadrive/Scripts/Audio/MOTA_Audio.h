@@ -5,9 +5,9 @@
 /// So far only what the hub reaches; its own behaviour is still to come.
 class MOTA_Audio : public MOTA_Component {
   public:
-    void RegisterWith(MOTA_MainComponent& hub) override;
     void OnCollision(const engine::Collision& collision) {}
     void DeflateWheel() {}
     void InflateWheel() {}
+    void RegisterWith(MOTA_MainComponent& hub) override;
     void Reload() override {}
 };

@@ -47,11 +47,11 @@ class MOTA_MainComponent : public engine::Behaviour {
     using WheelList = std::vector<engine::Ref<MOTA_WheelCollider>>;
 
     std::vector<engine::Ref<IMOTA_Component>> components;
+    std::vector<engine::Ref<IMOTA_UpgradeComponent>> upgradeComponents;
     /// Raised by a wheel part when its tyre deflates or inflates; the hub passes them on to its
     /// sound. Wheels reach the hub only through its base, so the hub alone knows the wheel.
     engine::Event<> wheelDeflated;
     engine::Event<> wheelInflated;
-    std::vector<engine::Ref<IMOTA_UpgradeComponent>> upgradeComponents;
 
     MOTA_Settings* MOTASettings();
     MOTA_GroundMaterials* MOTAGroundMaterials();

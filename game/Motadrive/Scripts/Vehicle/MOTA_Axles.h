@@ -10,9 +10,9 @@ class MOTA_Axle;
 /// Lists the vehicle's axles; axles that register themselves are appended.
 class MOTA_Axles : public MOTA_Component {
   public:
-    void RegisterWith(MOTA_MainComponent& hub) override;
     using AxleList = std::vector<engine::Ref<MOTA_Axle>>;
 
+    void RegisterWith(MOTA_MainComponent& hub) override;
     /// While empty, refilled with every axle below the manager (inactive ones included) in
     /// hierarchy order.
     AxleList& Axles();

@@ -6,7 +6,6 @@
 /// standing still, while shifting and while the handbrake is pulled.
 class MOTA_Clutch : public MOTA_Component {
   public:
-    void RegisterWith(MOTA_MainComponent& hub) override;
     bool overrideClutch = false;
     float clutchInput = 1.0f;      ///< [0, 1], 1 = fully disengaged, 0 = engaged
     float clutchInputRaw = 1.0f;   ///< [0, 1], requested
@@ -25,6 +24,7 @@ class MOTA_Clutch : public MOTA_Component {
 
     void ReceiveOutput(const MOTA_Output& received);
     void OverrideInput(float value);
+    void RegisterWith(MOTA_MainComponent& hub) override;
     void Reload() override;
 
     void Update() override;

@@ -5,10 +5,10 @@
 /// So far only what the hub and the facade reach; its own behaviour is still to come.
 class MOTA_Damage : public MOTA_Component {
   public:
-    void RegisterWith(MOTA_MainComponent& hub) override;
     bool repairNow = false;
     float maxHealth = 100.0f;    ///< health points
     float currentHealth = 0.0f;  ///< health points, [0, maxHealth]
 
+    void RegisterWith(MOTA_MainComponent& hub) override;
     void OnCollisionEnter(const engine::Collision& collision) override {}
 };

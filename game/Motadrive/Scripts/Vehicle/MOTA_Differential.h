@@ -11,7 +11,6 @@ class MOTA_Axle;
 /// its axle by their speed difference and its type.
 class MOTA_Differential : public MOTA_Component {
   public:
-    void RegisterWith(MOTA_MainComponent& hub) override;
     using DifferentialType = MOTA_DifferentialType;
 
     bool overrideDifferential = false;
@@ -31,6 +30,7 @@ class MOTA_Differential : public MOTA_Component {
 
     void ReceiveOutput(const MOTA_Output& received);
     void OverrideDifferential(float left, float right);
+    void RegisterWith(MOTA_MainComponent& hub) override;
     void Reload() override;
 
     void FixedUpdate() override;

@@ -9,7 +9,6 @@
 /// optional turbo and a one-second start. Its torque goes to `outputEvent` (the clutch).
 class MOTA_Engine : public MOTA_Component {
   public:
-    void RegisterWith(MOTA_MainComponent& hub) override;
     // Authored: the engine's make, set in the vehicle's data (upgrades change the torque).
     float minEngineRPM = 750.0f;   ///< rpm, idle
     float maxEngineRPM = 7000.0f;  ///< rpm
@@ -49,6 +48,7 @@ class MOTA_Engine : public MOTA_Component {
     void OverrideRPM(float targetRPM);
     /// Scales the torque of the next physics step only.
     void Multiply(float value);
+    void RegisterWith(MOTA_MainComponent& hub) override;
     void Reload() override;
 
     void Update() override;

@@ -13,7 +13,6 @@
 /// shift but an up-shift passes through neutral.
 class MOTA_Gearbox : public MOTA_Component {
   public:
-    void RegisterWith(MOTA_MainComponent& hub) override;
     using TransmissionType = MOTA_TransmissionType;
     using SemiAutomaticDNRPGear = MOTA_SemiAutomaticDNRPGear;
 
@@ -68,6 +67,7 @@ class MOTA_Gearbox : public MOTA_Component {
     float GearRatio(int gear) const;
     /// The highest gear's ratio, 0 without gears.
     float LastGearRatio() const;
+    void RegisterWith(MOTA_MainComponent& hub) override;
     void Reload() override;
 
     void Update() override;

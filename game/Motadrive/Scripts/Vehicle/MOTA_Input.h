@@ -18,7 +18,6 @@ class MOTA_InputManager;
 /// steering curve). It also carries out the input manager's commands on its own vehicle.
 class MOTA_Input : public MOTA_Component {
   public:
-    void RegisterWith(MOTA_MainComponent& hub) override;
     /// Keeps `inputs` as given rather than taking the manager's record.
     bool overridePlayerInputs = false;
     /// Skips the vehicle adjustments: the record's pedals reach the hub as they are.
@@ -60,6 +59,7 @@ class MOTA_Input : public MOTA_Component {
     void DisableOverrideInputs() { overridePlayerInputs = false; }
     /// A fresh record and every processed value back to 0.
     void ResetInputs();
+    void RegisterWith(MOTA_MainComponent& hub) override;
     /// Its reload is ResetInputs.
     void Reload() override { ResetInputs(); }
 

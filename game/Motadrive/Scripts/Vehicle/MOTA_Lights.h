@@ -7,7 +7,6 @@ class MOTA_Light;
 /// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
 class MOTA_Lights : public MOTA_Component {
   public:
-    void RegisterWith(MOTA_MainComponent& hub) override;
     bool lowBeamHeadlights = false;
     bool highBeamHeadlights = false;
     bool indicatorsLeft = false;
@@ -15,5 +14,6 @@ class MOTA_Lights : public MOTA_Component {
     bool indicatorsAll = false;
 
     void RegisterLight(MOTA_Light* newLight) {}
+    void RegisterWith(MOTA_MainComponent& hub) override;
     void Reload() override {}
 };

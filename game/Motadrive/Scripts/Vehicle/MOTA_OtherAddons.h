@@ -31,7 +31,6 @@ class MOTA_OtherAddons : public MOTA_Component {
         }
     }
 
-    void RegisterWith(MOTA_MainComponent& hub) override;
     MOTA_Nos* Nos();
     void SetNos(MOTA_Nos* value);
     MOTA_Visual_Dashboard* Dashboard();
@@ -54,6 +53,8 @@ class MOTA_OtherAddons : public MOTA_Component {
     void SetFuelTank(MOTA_FuelTank* value);
     MOTA_BodyTilt* BodyTilt();
     void SetBodyTilt(MOTA_BodyTilt* value);
+
+    void RegisterWith(MOTA_MainComponent& hub) override;
 
   private:
     engine::Ref<MOTA_Nos> _nos;

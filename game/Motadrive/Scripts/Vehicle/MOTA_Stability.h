@@ -5,7 +5,6 @@
 /// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
 class MOTA_Stability : public MOTA_Component {
   public:
-    void RegisterWith(MOTA_MainComponent& hub) override;
     bool ABS = true;
     bool ESP = true;
     bool TCS = true;
@@ -16,5 +15,6 @@ class MOTA_Stability : public MOTA_Component {
     float tractionHelperStrength = 0.1f;     ///< [0, 1]
     float angularDragHelperStrength = 0.1f;  ///< [0, 1]
 
+    void RegisterWith(MOTA_MainComponent& hub) override;
     void Reload() override {}
 };

@@ -1,0 +1,162 @@
+#include "Scripts/CameraRotation.h"
+#include "Scripts/Menu/LayerCull.h"
+#include "_Template/Scripts/LevelSelectionManager.h"
+#include "_Template/Scripts/UiPanelManager.h"
+#include "_Template/Scripts/VehicleSelection.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "menus/MenuKit.h"
+#include "menus/MenuPanels.h"
+
+namespace scenes::menu {
+
+namespace {
+
+/// The buses of the garage, by bus index; the gameplay scene uses the same order.
+struct BusOffer {
+    const char* name;
+    int price;  ///< coins
+    engine::Color paint;
+};
+const BusOffer kBuses[] = {
+    {"City Runner", 0, {0.95f, 0.75f, 0.1f, 1.0f}},
+    {"Metro Link", 1500, {0.2f, 0.55f, 0.9f, 1.0f}},
+    {"Coach Liner", 3000, {0.85f, 0.2f, 0.2f, 1.0f}},
+    {"Night Owl", 5000, {0.35f, 0.3f, 0.45f, 1.0f}},
+};
+constexpr int kVideosToUnlockAll = 3;
+constexpr float kTurntableSpeed = 12.0f;  ///< degrees per second
+
+void Paint(engine::GameObject* object, engine::Color color) {
+    if (auto* renderer = object->GetComponent<engine::MeshRenderer>())
+        renderer->material()->SetColor(color);
+}
+
+/// A plain box bus with a darker window band, standing on the stage.
+engine::GameObject* BuildBus(const BusOffer& offer, engine::Transform* stage) {
+    engine::GameObject* bus = engine::GameObject::Create(offer.name, stage);
+    engine::GameObject* body = engine::Primitives::Create(engine::PrimitiveType::Cube, "Body");
+    body->transform()->SetParent(bus->transform(), false);
+    body->transform()->SetLocalPosition({0.0f, 1.4f, 0.0f});
+    body->transform()->SetLocalScale({2.5f, 2.8f, 11.0f});
+    Paint(body, offer.paint);
+    engine::GameObject* windows =
+        engine::Primitives::Create(engine::PrimitiveType::Cube, "Windows");
+    windows->transform()->SetParent(bus->transform(), false);
+    windows->transform()->SetLocalPosition({0.0f, 2.0f, 0.3f});
+    windows->transform()->SetLocalScale({2.55f, 0.9f, 9.6f});
+    Paint(windows, {0.12f, 0.16f, 0.22f, 1.0f});
+    for (float z : {-3.6f, 3.4f})
+        for (float x : {-1.2f, 1.2f}) {
+            engine::GameObject* wheel =
+                engine::Primitives::Create(engine::PrimitiveType::Cylinder, "Wheel");
+            wheel->transform()->SetParent(bus->transform(), false);
+            wheel->transform()->SetLocalPosition({x, 0.5f, z});
+            wheel->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+            wheel->transform()->SetLocalScale({1.0f, 0.2f, 1.0f});
+            Paint(wheel, palette::kDark);
+        }
+    bus->SetActive(false);
+    return bus;
+}
+
+/// The showroom: the stage with its buses, a light and the turning camera.
+engine::GameObject* BuildStage(VehicleSelection& garage) {
+    engine::GameObject* stage = engine::GameObject::Create("GarageStage");
+    engine::GameObject* floor =
+        engine::Primitives::Create(engine::PrimitiveType::Cylinder, "Floor");
+    floor->transform()->SetParent(stage->transform(), false);
+    floor->transform()->SetLocalScale({18.0f, 0.1f, 18.0f});
+    Paint(floor, {0.25f, 0.27f, 0.3f, 1.0f});
+    for (const BusOffer& offer : kBuses) {
+        garage.cars.emplace_back(BuildBus(offer, stage->transform()));
+        garage.carPrice.push_back(offer.price);
+    }
+    engine::GameObject* sun = engine::GameObject::Create("GarageLight", stage->transform());
+    auto* light = sun->AddComponent<engine::Light>();
+    light->type = engine::LightType::Directional;
+    sun->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
+
+    engine::GameObject* rig = engine::GameObject::Create("ShowroomCamera");
+    rig->SetTag("MainCamera");
+    rig->transform()->SetPosition({9.0f, 5.0f, -12.0f});
+    rig->transform()->LookAt(engine::Vector3{0.0f, 1.5f, 0.0f});
+    auto* camera = rig->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.12f, 0.16f, 0.24f, 1.0f};
+    rig->AddComponent<LayerCull>();
+    auto* turntable = rig->AddComponent<CameraRotation>();
+    turntable->target = stage;
+    turntable->speed = kTurntableSpeed;
+    stage->SetActive(false);
+    return stage;
+}
+
+engine::Image* Bar(const char* name, engine::Transform* parent, float y) {
+    Label(std::string(name) + "Label", parent, {-95, y}, {150, 40}, name, 24,
+          engine::TextAnchor::MiddleLeft);
+    Panel(std::string(name) + "Track", parent, {80, y}, {180, 22}, palette::kQuiet);
+    engine::Image* bar = Panel(name, parent, {80, y}, {180, 22}, palette::kGood);
+    bar->type = engine::Image::Type::Filled;
+    bar->fillMethod = engine::Image::FillMethod::Horizontal;
+    bar->SetRaycastTarget(false);
+    return bar;
+}
+
+}  // namespace
+
+engine::Canvas* BuildGaragePanel(UiPanelManager& navigator) {
+    engine::Canvas* canvas = RootCanvas("GaragePanel", 0);
+    engine::Transform* root = canvas->transform();
+    // The garage lives on its own object: the navigator hides the panel before it has woken.
+    auto* garage = engine::GameObject::Create("VehicleSelection")->AddComponent<VehicleSelection>();
+    garage->garage = BuildStage(*garage);
+    garage->noOfAdsToUnlockAll = kVideosToUnlockAll;
+    garage->useRewardedVideo = true;
+
+    Label("Title", root, {0, 300}, {600, 80}, "Garage", 48);
+    engine::Image* specs =
+        Panel("Specification", root, {-430, 170}, {380, 250}, {0.0f, 0.0f, 0.0f, 0.45f});
+    garage->engine = Bar("Engine", specs->transform(), 80);
+    garage->brake = Bar("Brake", specs->transform(), 25);
+    garage->handling = Bar("Handling", specs->transform(), -30);
+    garage->controls = Bar("Controls", specs->transform(), -85);
+
+    VehicleSelection* g = garage;
+    engine::GameObject* controls = Rect("VehiclesPanel", root, {0, 0}, kScreen)->gameObject();
+    garage->vehiclesPanel = controls;
+    engine::Transform* c = controls->transform();
+    Button("Previous", c, {-560, -60}, {110, 110}, "<", palette::kQuiet, g,
+           [g] { g->PreviousVehicle(); });
+    Button("Next", c, {560, -60}, {110, 110}, ">", palette::kQuiet, g, [g] { g->NextVehicle(); });
+
+    engine::Button* buy = Button("Buy", c, {0, -240}, {300, 90}, "", palette::kButton, g,
+                                 [g] { g->BuyCurrentVehicle(); });
+    Label("BuyLabel", buy->transform(), {-60, 0}, {140, 90}, "Buy", 32);
+    garage->buyPrice = Label("Price", buy->transform(), {70, 0}, {140, 90}, "", 32);
+    garage->buyBtn = buy->gameObject();
+
+    engine::GameObject* go = Rect("GoOn", c, {0, -240}, {640, 90})->gameObject();
+    Button("Drive", go->transform(), {-165, 0}, {300, 90}, "Drive", palette::kGood, g,
+           [g] { g->NextPanel(); });
+    Button("Levels", go->transform(), {165, 0}, {300, 90}, "Choose Level", palette::kButton, g, [] {
+        if (LevelSelectionManager* screen = LevelSelectionManager::Instance.get())
+            screen->OpenLevelSelection();
+    });
+    garage->nextBtn = go;
+
+    engine::Button* all = Button("UnlockAll", c, {480, -300}, {280, 70}, "Unlock All Buses",
+                                 palette::kHighlight, g, [g] { g->BuyAllVehicles(); });
+    if (engine::Text* label = all->GetComponentInChildren<engine::Text>())
+        label->SetColor(palette::kDark);
+    navigator.unlockAllVehiclesBtn = all->gameObject();
+    Button("Back", c, {-520, -300}, {180, 70}, "Back", palette::kQuiet, g,
+           [g] { g->BackFromGarege(); });
+    return canvas;
+}
+
+}  // namespace scenes::menu

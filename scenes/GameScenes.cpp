@@ -17,6 +17,7 @@
 #include "prefabs/TrafficSmallCar.h"
 #include "prefabs/TrafficVan.h"
 #include "prefabs/TransportTrigger.h"
+#include "traffic/TrafficDemoScene.h"
 #include "traffic/TrafficLayers.h"
 
 namespace scenes {
@@ -52,6 +53,7 @@ void RegisterGameScenes() {
     engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);
     // The small bus route stands in for the authored gameplay scene until it exists.
     engine::SceneManager::AddScene(2, "Gameplay", [] { BuildGameplayRoute(); });
+    RegisterTrafficDemoScene();
 }
 
 }  // namespace scenes

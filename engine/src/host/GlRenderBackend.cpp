@@ -12,10 +12,12 @@
 #include "engine/host/MeshCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
@@ -50,6 +52,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 uniform vec4 uColor;
+uniform vec3 uEmission;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec4 uLightPosition[kMaxLights];
@@ -60,7 +63,7 @@ void main() {
     vec4 base = uColor * vColor;
     float len = length(vNormal);
     if (len < 1e-5) {
-        fragColor = base;
+        fragColor = vec4(base.rgb + uEmission, base.a);
         return;
     }
     vec3 n = vNormal / len;
@@ -83,7 +86,7 @@ void main() {
         }
         light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * reach;
     }
-    fragColor = vec4(base.rgb * light, base.a);
+    fragColor = vec4(base.rgb * light + uEmission, base.a);
 }
 )";
 
@@ -181,8 +184,8 @@ struct GlRenderBackend::State {
     GlMeshUploader uploader;
     MeshCache meshes{uploader};
     GLuint program = 0;
-    GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, ambient = -1,
-          lightCount = -1, lightPosition = -1, lightColor = -1, lightSpot = -1;
+    GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, emission = -1,
+          ambient = -1, lightCount = -1, lightPosition = -1, lightColor = -1, lightSpot = -1;
     std::vector<Translucent> translucent;
     int drawCalls = 0;
 
@@ -193,11 +196,25 @@ struct GlRenderBackend::State {
         glUniformMatrix4fv(model, 1, GL_FALSE, m.m);
         glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, normal);
         glUniform4f(color, tint.r, tint.g, tint.b, tint.a);
+        const Color glow = Emission(renderer);
+        glUniform3f(emission, glow.r, glow.g, glow.b);
         // Triangles are clockwise from the front; a mirroring transform turns them round.
         glFrontFace(determinant < 0.0f ? GL_CCW : GL_CW);
         glBindVertexArray(mesh.vertexArray);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls;
+    }
+
+    /// The glow of a lamp's glass: the emission colour of the renderer's first material while
+    /// its emission keyword is on; black for every other material.
+    static Color Emission(const Renderer& renderer) {
+        static const int emissionColor = Shader::PropertyToID("_EmissionColor");
+        const auto& materials = renderer.sharedMaterials();
+        const Material* material = materials.empty() ? nullptr : materials.front().get();
+        if (!material || !material->HasProperty(emissionColor) ||
+            !material->IsKeywordEnabled("_EMISSION"))
+            return Color::black();
+        return material->GetColor(emissionColor);
     }
 
     void SetLights(std::span<Light* const> lights) {
@@ -206,7 +223,8 @@ struct GlRenderBackend::State {
         int count = 0;
         for (Light* light : lights) {
             if (count == kMaxLights) break;
-            if (!light || light->type == LightType::Area) continue;
+            // A dark lamp adds nothing; it must not take the place of one that shines.
+            if (!light || light->type == LightType::Area || light->intensity <= 0.0f) continue;
             const Transform* t = light->transform();
             float* p = positions + count * 4;
             float* c = colors + count * 4;
@@ -243,6 +261,7 @@ GlRenderBackend::GlRenderBackend() : state_(std::make_unique<State>()) {
     s.viewProjection = glGetUniformLocation(s.program, "uViewProjection");
     s.normalMatrix = glGetUniformLocation(s.program, "uNormalMatrix");
     s.color = glGetUniformLocation(s.program, "uColor");
+    s.emission = glGetUniformLocation(s.program, "uEmission");
     s.ambient = glGetUniformLocation(s.program, "uAmbient");
     s.lightCount = glGetUniformLocation(s.program, "uLightCount");
     s.lightPosition = glGetUniformLocation(s.program, "uLightPosition");

@@ -27,7 +27,6 @@ struct BodyPartSpec {
     Vector3 size;      ///< m
     Vector3 hinge;     ///< m, in the part's own space: where it hangs once loose
     float mass;        ///< kg
-    float breakForce;  ///< N a crash must put through the joint to tear the part off
     Color color;
 };
 
@@ -41,7 +40,6 @@ const BodyPartSpec kParts[] = {
      {2.5f, 0.35f, 0.2f},
      {-1.2f, 0.0f, 0.0f},
      60.0f,
-     40000.0f,
      kBumper},
     {"Bumper_Rear",
      PartType::Bumper_R,
@@ -49,7 +47,6 @@ const BodyPartSpec kParts[] = {
      {2.5f, 0.35f, 0.2f},
      {1.2f, 0.0f, 0.0f},
      60.0f,
-     40000.0f,
      kBumper},
     {"Door_Middle",
      PartType::Door,
@@ -57,7 +54,6 @@ const BodyPartSpec kParts[] = {
      {0.06f, 2.2f, 1.2f},
      {0.0f, 0.0f, 0.58f},
      45.0f,
-     30000.0f,
      kDoor},
     {"Door_Driver",
      PartType::Door,
@@ -65,7 +61,6 @@ const BodyPartSpec kParts[] = {
      {0.06f, 1.6f, 0.8f},
      {0.0f, 0.0f, 0.38f},
      30.0f,
-     30000.0f,
      kDoor},
 };
 
@@ -99,8 +94,6 @@ void AddBodyPart(Transform* root, Rigidbody* body, const BodyPartSpec& spec) {
     auto* joint = part->AddComponent<ConfigurableJoint>();
     joint->connectedBody = body;
     joint->anchor = spec.hinge;
-    joint->breakForce = spec.breakForce;
-    joint->breakTorque = spec.breakForce;
     AuthorLooseMotions(*joint, spec.type);
 
     auto* detachable = part->AddComponent<MOTA_DetachablePart>();

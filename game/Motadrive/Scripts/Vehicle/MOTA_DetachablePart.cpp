@@ -98,14 +98,6 @@ void MOTA_DetachablePart::CheckJoint() {
     }
 }
 
-void MOTA_DetachablePart::OnJointBreak(float breakForce) {
-    if (broken || !isDetachable) return;
-    strength = 0.0f;
-    broken = true;
-    transform()->SetParent(nullptr, true);
-    StartRoutine(DisablePart(deactiveAfterSeconds));
-}
-
 engine::Routine MOTA_DetachablePart::DisablePart(float delay) {
     co_await engine::WaitForSeconds(delay);
     if (broken) gameObject()->SetActive(false);

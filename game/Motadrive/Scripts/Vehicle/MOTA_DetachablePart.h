@@ -61,9 +61,6 @@ class MOTA_DetachablePart : public MOTA_Component {
     /// While the part is locked on, it moves with its vehicle's body: a vehicle that is stopped
     /// or teleported by setting its own body's velocity is not dragged on by its parts.
     void FixedUpdate() override;
-    /// A joint torn by a crash harder than its authored break force: the part comes off as if
-    /// its strength had run out.
-    void OnJointBreak(float breakForce) override;
 
   private:
     engine::Routine DisablePart(float delay);

@@ -123,6 +123,18 @@ TEST_F(FuelScriptTest, AFailedVideoChangesNothing) {
     EXPECT_TRUE(Events().empty());
 }
 
+TEST_F(FuelScriptTest, AFailedRepairVideoLeavesTheBusWrecked) {
+    script.adNetwork.rewarded.show = ShowOutcome::FailsToOpen;
+    BuildRoute();
+    MOTA_SceneManager::Instance()->RegisterPlayer(car);
+    FuelScript* offer = Wreck();
+    offer->PayRepairWithads();
+    world.RunFor(2.0f);
+    EXPECT_FLOAT_EQ(damage->currentHealth, 0.0f);
+    EXPECT_TRUE(offer->gameObject()->activeSelf());
+    EXPECT_TRUE(Events().empty());
+}
+
 TEST_F(FuelScriptTest, ACoinRefuelWithoutATankChargesNothing) {
     profile->SetCoins(5000);
     BuildRoute();

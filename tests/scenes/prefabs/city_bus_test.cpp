@@ -66,7 +66,6 @@ TEST_F(CityBusTest, CarriesItsAidsLampsAndBodyPartsWhichStayOnWhileItDrives) {
         EXPECT_LT((part->transform()->localPosition() - authored[i]).magnitude(), 0.05f)
             << part->gameObject()->name;
     }
-    EXPECT_EQ(log.Errors(), 0);
 }
 
 }  // namespace

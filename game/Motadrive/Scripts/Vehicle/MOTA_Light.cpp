@@ -34,12 +34,10 @@ void MOTA_Light::Reload() {
 
 void MOTA_Light::Start() {
     MOTA_Component::Start();
-    if (!LightSource()) {
+    // Still breaks and mends with its vehicle; it has only nothing to light.
+    if (!LightSource())
         engine::Debug::LogError("MOTA_Light on " + gameObject()->name +
-                                " has no light source; the lamp is off.");
-        SetEnabled(false);
-        return;
-    }
+                                " has no light source; the lamp is dark.");
     if (useLensFlares) lensFlare = GetComponent<engine::LensFlare>();
     orgStrength = strength;
     MOTA_Settings* settings = MOTASettings();
@@ -175,13 +173,13 @@ void MOTA_Light::LensFlare(engine::Light& source) {
 }
 
 void MOTA_Light::OnCollision(float impulse) {
-    if (!enabled() || broken) return;
+    if (!isActiveAndEnabled() || broken) return;
     strength = Mathf::Max(strength - impulse * 20.0f, 0.0f);
     if (strength <= static_cast<float>(breakPoint)) broken = true;
 }
 
 void MOTA_Light::OnRepair() {
-    if (!enabled()) return;
+    if (!isActiveAndEnabled()) return;
     broken = false;
     strength = orgStrength;
 }

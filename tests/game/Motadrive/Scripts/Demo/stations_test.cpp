@@ -27,6 +27,7 @@ class StationsTest : public TriggerTest {
 
 TEST_F(StationsTest, TenSecondsOnThePadFillTenUnitsOnceForAllTheVehiclesColliders) {
     Build();
+    world.Frame();  // the tank counts what it holds at start as full
     tank->fuelTankCapacity = 20.0f;
     world.RunFor(10.0f);  // the body's box and its sensor both stay in the trigger
     EXPECT_NEAR(tank->fuelTankCapacity, 30.0f, 0.05f);
@@ -37,6 +38,7 @@ TEST_F(StationsTest, TenSecondsOnThePadFillTenUnitsOnceForAllTheVehiclesCollider
 TEST_F(StationsTest, AVehicleWithoutDamagePartOrTankIsNotRefuelled) {
     Build();
     Object::DestroyImmediate(damage);
+    world.Frame();
     tank->fuelTankCapacity = 20.0f;
     world.RunFor(2.0f);
     EXPECT_FLOAT_EQ(tank->fuelTankCapacity, 20.0f);

@@ -164,13 +164,17 @@ TEST_F(LightsTest, TheFlareDimsWithAngleAndDistanceAndVanishesBehind) {
     EXPECT_FLOAT_EQ(low->finalFlareBrightness, 0.0f);
 }
 
-TEST_F(LightsTest, ALampWithoutLightSourceIsAnErrorAndOff) {
+TEST_F(LightsTest, ALampWithoutLightSourceIsAnErrorAndStaysDarkButBreaksAndMends) {
     GameObject* object = GameObject::Create("Bare", lights->transform());
     auto* lamp = object->AddComponent<MOTA_Light>();
+    lights->lowBeamHeadlights = true;
     world.Frame();
-    EXPECT_FALSE(lamp->enabled());
     EXPECT_TRUE(
-        log.Contains(LogLevel::Error, "MOTA_Light on Bare has no light source; the lamp is off."));
+        log.Contains(LogLevel::Error, "MOTA_Light on Bare has no light source; the lamp is dark."));
+    lamp->OnCollision(10.0f);
+    EXPECT_TRUE(lamp->broken);
+    lamp->OnRepair();
+    EXPECT_FALSE(lamp->broken);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 // A frame of the player camera (its physics-step occlusion test, its frame step and its chase
 // after the frame) following a vehicle around a corner of the physics bench's town: 200 cars
 // and 2,000 kerb boxes, with the kerb boxes of the corner between the vehicle and the rig
-// every other moment, so the occlusion casts hit and miss.
+// part of the time, so the occlusion casts both hit and miss.
 #include <benchmark/benchmark.h>
-
-#include <cmath>
 
 #include "../tests/engine/physics/StreetScene.h"
 #include "engine/core/GameObject.h"
@@ -25,9 +23,9 @@ namespace {
 
 constexpr int kCars = 200;
 constexpr int kBoxes = 2000;
-constexpr float kStep = 0.02f;     ///< s
-constexpr float kRadius = 6.0f;    ///< m of the vehicle's circle round the corner's kerbs
-constexpr float kTurnRate = 0.5f;  ///< rad per frame's worth of the circle, scaled below
+constexpr float kStep = 0.02f;   ///< s
+constexpr float kLap = 20.0f;    ///< m driven before it starts over
+constexpr float kSpeed = 10.0f;  ///< m/s
 
 /// Argument: TPS variant (0 TPS1, 1 TPS2).
 void CameraFrame(benchmark::State& state) {
@@ -48,24 +46,24 @@ void CameraFrame(benchmark::State& state) {
     rig->SetTarget(vehicle);
     world.Frame();
 
-    // The first corner's kerb row starts at (-20, 0.5, -20).
-    const Vector3 corner(-18.0f, 0.6f, -20.0f);
-    float angle = 0.0f;
-    long long hits = 0;
+    // The first corner's kerb row runs along x from (-20, 0.5, -20); the vehicle drives across
+    // it along +z again and again, so the rig behind it crosses the row too.
+    const Vector3 start(-17.0f, 0.6f, -30.0f);
+    float travelled = 0.0f;
+    long long pulledIn = 0;
     for (auto _ : state) {
-        angle += kTurnRate * (1.0f / 60.0f);
-        const Vector3 position =
-            corner + Vector3(std::cos(angle) * kRadius, 0.0f, std::sin(angle) * kRadius);
-        const float yaw = -angle * 57.29578f;
-        root->transform()->SetPositionAndRotation(position, Quaternion::Euler(0.0f, yaw, 0.0f));
+        travelled = travelled >= kLap ? 0.0f : travelled + kSpeed / 60.0f;
+        const Vector3 position = start + Vector3(0.0f, 0.0f, travelled);
+        root->transform()->SetPositionAndRotation(position, Quaternion::identity());
         rig->FixedUpdate();
         rig->Update();
         rig->LateUpdate();
-        hits += rig->occluded ? 1 : 0;
-        rig->occluded = false;
+        const float reach = Vector3::Distance(rigObject->transform()->position(), position);
+        pulledIn += reach < rig->TPSDistance - 0.5f ? 1 : 0;
     }
-    state.counters["occluded_share"] =
-        static_cast<double>(hits) / static_cast<double>(state.iterations());
+    // Frames in which a kerb box stood between the vehicle and the rig and pulled it in.
+    state.counters["pulled_in_share"] =
+        static_cast<double>(pulledIn) / static_cast<double>(state.iterations());
 }
 BENCHMARK(CameraFrame)
     ->ArgName("tps")

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Primitives.h"
 
 #include "Motadrive/Scripts/Vehicle/MOTA_Axle.h"
@@ -90,6 +91,7 @@ GameObject* BuildCityBus() {
     // Engine, axles and batteries sit low, slightly behind the middle.
     body->SetCenterOfMass({0.0f, 0.6f, kCenterOfMassZ});
     bus->AddComponent<MOTA_CarController>();
+    bus->AddComponent<engine::BlobShadow>()->size = {2.9f, 12.4f};  // m
 
     GameObject* shell = Primitives::Create(PrimitiveType::Cube, "Body");
     shell->transform()->SetParent(root, false);

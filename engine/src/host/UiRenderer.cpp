@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "GlProgram.h"
 #include "engine/host/FontAtlas.h"
@@ -31,7 +32,7 @@ in vec4 vColor;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+    fragColor = vColor * texture(uAtlas, vUv);
 }
 )";
 
@@ -63,12 +64,18 @@ UiRenderer::UiRenderer(const FontAtlas* font) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // The atlas's coverage becomes the alpha of white texels, so glyphs, solid shapes and
+    // sprites share one shader.
+    std::vector<unsigned char> rgba;
     if (font && font->loaded()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->width(), font->height(), 0, GL_RED,
-                     GL_UNSIGNED_BYTE, font->pixels().data());
+        rgba.reserve(font->pixels().size() * 4);
+        for (unsigned char coverage : font->pixels())
+            rgba.insert(rgba.end(), {255, 255, 255, coverage});
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, font->width(), font->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, rgba.data());
     } else {
-        const unsigned char white = 255;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
+        const unsigned char white[4] = {255, 255, 255, 255};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -77,6 +84,7 @@ UiRenderer::UiRenderer(const FontAtlas* font) {
 }
 
 UiRenderer::~UiRenderer() {
+    sprites_.ReleaseAll();
     if (texture_) glDeleteTextures(1, &texture_);
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
@@ -106,10 +114,11 @@ void UiRenderer::Draw(const UiBatcher& batcher, int screenWidth, int screenHeigh
     glUseProgram(program_);
     glUniform2f(screen_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
 
     for (const UiBatch& batch : batcher.batches()) {
         if (batch.count == 0) continue;
+        const GpuTexture* sprite = sprites_.Prepare(batch.texture);
+        glBindTexture(GL_TEXTURE_2D, sprite ? sprite->handle : texture_);
         if (batch.clipped) {
             const GLint x = static_cast<GLint>(std::floor(batch.clip.xMin()));
             const GLint y = static_cast<GLint>(std::floor(batch.clip.yMin()));
@@ -126,6 +135,7 @@ void UiRenderer::Draw(const UiBatcher& batcher, int screenWidth, int screenHeigh
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    sprites_.ReleaseUnused();
 }
 
 }  // namespace engine

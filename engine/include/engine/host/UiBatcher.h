@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ class Camera;
 class Canvas;
 class FontAtlas;
 class Image;
+class Sprite;
+class Texture2D;
 
 /// A corner of a UI triangle: screen pixels (origin bottom-left), atlas texture coordinates
 /// and the colour as bytes.
@@ -27,20 +30,23 @@ struct UiVertex {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 };
 
-/// A run of triangles drawn with one scissor state.
+/// A run of triangles drawn with one scissor state and one texture.
 struct UiBatch {
     int first = 0;  ///< vertex index
     int count = 0;  ///< vertices, three per triangle
     bool clipped = false;
-    Rect clip;  ///< screen pixels, when clipped
+    Rect clip;                           ///< screen pixels, when clipped
+    std::shared_ptr<Texture2D> texture;  ///< a sprite's texture; null samples the font atlas
 };
 
-/// Turns the UI's draw list into triangles for one draw call per clip rect: every graphic
-/// samples the font atlas, solid shapes its white texel, so nothing but a mask's rect splits
-/// a batch. Images are solid quads in their colour (sprites are not sampled) with their fill
-/// amount applied; texts are glyph quads. Overlay canvases are in screen pixels already;
-/// world-space canvases are projected through the given camera (without depth against the
-/// scene) and skipped without one.
+/// Turns the UI's draw list into triangles for one draw call per clip rect and texture: texts
+/// and solid shapes sample the font atlas (solid ones its white texel), images their sprite's
+/// texture, so only a mask's rect or a change of sprite texture splits a batch. Images show
+/// their sprite whole, nine-sliced by its border, tiled at one texel per pixel or filled (the
+/// fill cuts the sprite's picture); an image without a sprite texture is a solid quad. Texts
+/// are glyph quads; a colour tag in a text colours its glyphs. Overlay canvases are in screen
+/// pixels already; world-space canvases are projected through the given camera (the window
+/// host depth-tests them against the scene) and skipped without one.
 class UiBatcher {
   public:
     /// Without a font, texts are not drawn.
@@ -71,13 +77,21 @@ class UiBatcher {
         Vector2 uv;
     };
 
-    void UseClip(bool clipped, const Rect& clip);
+    void UseBatch(bool clipped, const Rect& clip, const std::shared_ptr<Texture2D>& texture);
     Vector2 Map(const Frame& frame, Vector2 unit) const;
     void Triangle(const Frame& frame, const Corner& a, const Corner& b, const Corner& c,
                   Color32 color);
+    /// Fills the unit-square rect [min, max] with the current picture's matching part.
+    void PictureQuad(const Frame& frame, Vector2 min, Vector2 max, Color32 color);
     void Quad(const Frame& frame, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax,
               Color32 color);
-    void AddImage(const Frame& frame, const Image& image, Color32 color);
+    /// The texture coordinates of a point of the unit square in the current picture.
+    Vector2 UvAt(Vector2 unit) const;
+    /// `sprite` is null when the image has no sprite texture: a solid shape then.
+    void AddImage(const Frame& frame, const Image& image, const Sprite* sprite, Vector2 size,
+                  Color32 color);
+    void AddSliced(const Frame& frame, const Sprite& sprite, Vector2 size, Color32 color);
+    void AddTiled(const Frame& frame, const Sprite& sprite, Vector2 size, Color32 color);
     void AddRadial(const Frame& frame, Vector2 center, float startDegrees, float sweepDegrees,
                    Color32 color);
     /// Text laid out in a box of `size` px that the frame maps to the screen.
@@ -85,6 +99,8 @@ class UiBatcher {
                    Vector2 size, Color32 color);
 
     const FontAtlas* font_ = nullptr;
+    Vector2 uvMin_, uvMax_;      ///< the current picture's corners in its texture
+    Vector2 textureSize_{1, 1};  ///< texels of the current sprite's texture
     std::vector<UiVertex> vertices_;
     std::vector<UiBatch> batches_;
     TextLayout layout_;

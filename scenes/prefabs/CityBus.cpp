@@ -1,5 +1,6 @@
 #include "prefabs/CityBus.h"
 
+#include "art/GameArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Prefab.h"
@@ -98,6 +99,7 @@ GameObject* BuildCityBus() {
     shell->transform()->SetLocalPosition({0.0f, 1.75f, 0.0f});
     shell->transform()->SetLocalScale({2.55f, 2.8f, 12.0f});
     shell->AddComponent<BoxCollider>();
+    art::Dress(shell, art::Surface::BusLivery);
 
     auto* engine = Part("MOTA_Engine", root)->AddComponent<MOTA_Engine>();
     engine->minEngineRPM = 600.0f;

@@ -60,6 +60,7 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uMainTex;
+uniform vec2 uMainTexScale;
 uniform vec4 uColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
@@ -71,7 +72,7 @@ uniform vec4 uLightColor[kMaxLights];
 uniform vec4 uLightSpot[kMaxLights];
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor * texture(uMainTex, vUv);
+    vec4 base = uColor * vColor * texture(uMainTex, vUv * uMainTexScale);
     float fogDistance = length(vWorld - uEye) * uFogDensity;
     float fog = 1.0 - exp(-fogDistance * fogDistance);
     float len = length(vNormal);
@@ -188,12 +189,17 @@ float NormalMatrix(const Matrix4x4& m, float (&out)[9]) {
 }  // namespace
 
 struct GlRenderBackend::State {
+    /// How a material shows: its main colour and texture, and how often the texture repeats.
+    struct Surface {
+        Color tint;
+        GLuint texture;
+        Vector2 scale;
+    };
     struct Translucent {
         float distance;  ///< squared m from the camera
         Renderer* renderer;
         const GpuMesh* mesh;
-        Color color;
-        unsigned texture;
+        Surface surface;
     };
 
     GlMeshUploader uploader;
@@ -205,25 +211,28 @@ struct GlRenderBackend::State {
     GLuint program = 0;
     GlSky sky;
     GlEffects effects;
+    GLint textureScale = -1;
     GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, ambient = -1, eye = -1,
           fogDensity = -1, fogColor = -1, lightCount = -1, lightPosition = -1, lightColor = -1,
           lightSpot = -1;
     std::vector<Translucent> translucent;
     int drawCalls = 0;
 
-    /// The texture a material samples: its main texture, white without one.
-    GLuint TextureOf(const Material* material) {
-        if (!material) return white;
+    /// What a material shows; without a main texture it samples white.
+    Surface SurfaceOf(const Material* material) {
+        if (!material) return {Color::white(), white, {1.0f, 1.0f}};
         const auto texture = std::dynamic_pointer_cast<Texture2D>(material->mainTexture());
         const GpuTexture* gpu = textures.Prepare(texture);
-        return gpu ? gpu->handle : white;
+        return {material->color(), gpu ? gpu->handle : white, material->mainTextureScale()};
     }
 
-    void Draw(Renderer& renderer, const GpuMesh& mesh, Color tint, GLuint texture) {
-        if (texture != boundTexture) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            boundTexture = texture;
+    void Draw(Renderer& renderer, const GpuMesh& mesh, const Surface& surface) {
+        if (surface.texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, surface.texture);
+            boundTexture = surface.texture;
         }
+        glUniform2f(textureScale, surface.scale.x, surface.scale.y);
+        const Color tint = surface.tint;
         const Matrix4x4& m = renderer.transform()->localToWorldMatrix();
         float normal[9];
         const float determinant = NormalMatrix(m, normal);
@@ -282,6 +291,7 @@ GlRenderBackend::GlRenderBackend() : state_(std::make_unique<State>()) {
     s.color = glGetUniformLocation(s.program, "uColor");
     s.ambient = glGetUniformLocation(s.program, "uAmbient");
     s.eye = glGetUniformLocation(s.program, "uEye");
+    s.textureScale = glGetUniformLocation(s.program, "uMainTexScale");
     s.fogDensity = glGetUniformLocation(s.program, "uFogDensity");
     s.fogColor = glGetUniformLocation(s.program, "uFogColor");
     s.lightCount = glGetUniformLocation(s.program, "uLightCount");
@@ -387,14 +397,13 @@ void GlRenderBackend::DrawView(const RenderView& view) {
         if (!gpu) continue;
         const auto& materials = renderer->sharedMaterials();
         const Material* material = materials.empty() ? nullptr : materials.front().get();
-        const Color tint = material ? material->color() : Color::white();
-        const GLuint texture = s.TextureOf(material);
-        if (tint.a < 0.999f || (material && material->renderQueue >= 3000)) {
+        const State::Surface surface = s.SurfaceOf(material);
+        if (surface.tint.a < 0.999f || (material && material->renderQueue >= 3000)) {
             const Vector3 d = renderer->bounds().center - eye;
-            s.translucent.push_back({d.sqrMagnitude(), renderer, gpu, tint, texture});
+            s.translucent.push_back({d.sqrMagnitude(), renderer, gpu, surface});
             continue;
         }
-        s.Draw(*renderer, *gpu, tint, texture);
+        s.Draw(*renderer, *gpu, surface);
     }
 
     if (!s.translucent.empty()) {
@@ -405,8 +414,7 @@ void GlRenderBackend::DrawView(const RenderView& view) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const State::Translucent& t : s.translucent)
-            s.Draw(*t.renderer, *t.mesh, t.color, t.texture);
+        for (const State::Translucent& t : s.translucent) s.Draw(*t.renderer, *t.mesh, t.surface);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

@@ -52,12 +52,12 @@ void UiBatcher::Clear() {
     batches_.clear();
 }
 
-void UiBatcher::UseBatch(bool clipped, const Rect& clip,
-                         const std::shared_ptr<Texture2D>& texture) {
+void UiBatcher::UseBatch(bool clipped, const Rect& clip, const std::shared_ptr<Texture2D>& texture,
+                         bool depthTested) {
     if (!batches_.empty()) {
         const UiBatch& last = batches_.back();
         const bool same =
-            last.clipped == clipped && last.texture == texture &&
+            last.clipped == clipped && last.texture == texture && last.depthTested == depthTested &&
             (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y &&
                           last.clip.width == clip.width && last.clip.height == clip.height));
         if (same) return;
@@ -68,6 +68,7 @@ void UiBatcher::UseBatch(bool clipped, const Rect& clip,
     batch.clipped = clipped;
     if (clipped) batch.clip = clip;
     batch.texture = texture;
+    batch.depthTested = depthTested;
     batches_.push_back(std::move(batch));
 }
 
@@ -79,19 +80,21 @@ void UiBatcher::PictureQuad(const Frame& frame, Vector2 min, Vector2 max, Color3
     Quad(frame, min, max, UvAt(min), UvAt(max), color);
 }
 
-Vector2 UiBatcher::Map(const Frame& frame, Vector2 unit) const {
+Vector3 UiBatcher::Map(const Frame& frame, Vector2 unit) const {
     const Vector3 p = frame.origin + frame.right * unit.x + frame.up * unit.y;
-    if (!frame.camera) return {p.x, p.y};
+    if (!frame.camera) return {p.x, p.y, 0.0f};
     const Vector3 s = frame.camera->WorldToScreenPoint(p);
-    return {s.x, s.y};
+    const Vector4 clip = worldToClip_ * Vector4(p.x, p.y, p.z, 1.0f);
+    const float depth = clip.w != 0.0f ? (clip.z / clip.w + 1.0f) * 0.5f : 0.0f;
+    return {s.x, s.y, std::clamp(depth, 0.0f, 1.0f)};
 }
 
 void UiBatcher::Triangle(const Frame& frame, const Corner& a, const Corner& b, const Corner& c,
                          Color32 color) {
     for (const Corner* corner : {&a, &b, &c}) {
-        const Vector2 at = Map(frame, corner->at);
+        const Vector3 at = Map(frame, corner->at);
         vertices_.push_back(
-            {at.x, at.y, corner->uv.x, corner->uv.y, color.r, color.g, color.b, color.a});
+            {at.x, at.y, corner->uv.x, corner->uv.y, color.r, color.g, color.b, color.a, at.z});
     }
     batches_.back().count += 3;
 }
@@ -108,6 +111,8 @@ void UiBatcher::Quad(const Frame& frame, Vector2 min, Vector2 max, Vector2 uvMin
 void UiBatcher::AddDrawList(std::span<const UiDrawItem> items, const Camera* worldCamera) {
     const Canvas* lastCanvas = nullptr;
     bool worldSpace = false;
+    if (worldCamera)
+        worldToClip_ = worldCamera->projectionMatrix() * worldCamera->worldToCameraMatrix();
     for (const UiDrawItem& item : items) {
         Graphic* graphic = item.graphic.get();
         const Canvas* canvas = item.canvas.get();
@@ -144,7 +149,7 @@ void UiBatcher::AddDrawList(std::span<const UiDrawItem> items, const Camera* wor
         const Vector2 white = font_ ? font_->whiteUv() : Vector2{};
         uvMin_ = uvMax_ = white;
         if (const auto* text = dynamic_cast<const TextBase*>(graphic)) {
-            UseBatch(clipped, item.clip, nullptr);
+            UseBatch(clipped, item.clip, nullptr, worldSpace);
             AddGlyphs(frame, text->text(), text->fontSize(), text->alignment(), local.size(),
                       color);
         } else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
@@ -157,10 +162,10 @@ void UiBatcher::AddDrawList(std::span<const UiDrawItem> items, const Camera* wor
                 uvMin_ = {sprite->rect.xMin() / w, sprite->rect.yMin() / h};
                 uvMax_ = {sprite->rect.xMax() / w, sprite->rect.yMax() / h};
             }
-            UseBatch(clipped, item.clip, texture);
+            UseBatch(clipped, item.clip, texture, worldSpace);
             AddImage(frame, *image, texture ? sprite : nullptr, local.size(), color);
         } else {
-            UseBatch(clipped, item.clip, nullptr);
+            UseBatch(clipped, item.clip, nullptr, worldSpace);
             Quad(frame, {0, 0}, {1, 1}, white, white, color);
         }
     }

@@ -16,13 +16,14 @@ constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aDepth;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, aDepth * 2.0 - 1.0, 1.0);
 }
 )";
 
@@ -59,6 +60,9 @@ UiRenderer::UiRenderer(const FontAtlas* font) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(UiVertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, depth)));
     glBindVertexArray(0);
 
     glGenTextures(1, &texture_);
@@ -119,6 +123,13 @@ void UiRenderer::Draw(const UiBatcher& batcher, int screenWidth, int screenHeigh
         if (batch.count == 0) continue;
         const GpuTexture* sprite = sprites_.Prepare(batch.texture);
         glBindTexture(GL_TEXTURE_2D, sprite ? sprite->handle : texture_);
+        // World-space canvases hide behind the scene the cameras left in the depth buffer.
+        if (batch.depthTested) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
         if (batch.clipped) {
             const GLint x = static_cast<GLint>(std::floor(batch.clip.xMin()));
             const GLint y = static_cast<GLint>(std::floor(batch.clip.yMin()));
@@ -132,6 +143,8 @@ void UiRenderer::Draw(const UiBatcher& batcher, int screenWidth, int screenHeigh
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

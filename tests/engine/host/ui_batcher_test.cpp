@@ -268,6 +268,14 @@ TEST_F(BatcherTest, WorldSpaceCanvasesAreProjectedThroughTheCamera) {
     // Centred in front of the camera, so centred on the 1280 × 720 render surface.
     EXPECT_NEAR(Extent().center().x, 640.0f, 0.5f);
     EXPECT_NEAR(Extent().center().y, 360.0f, 0.5f);
+    // Its corners carry the depth the scene's own 5 m away would have, to be tested against it.
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    EXPECT_TRUE(batcher.batches()[0].depthTested);
+    const engine::Vector4 clip =
+        camera->projectionMatrix() * camera->worldToCameraMatrix() * engine::Vector4(0, 0, 5, 1);
+    EXPECT_NEAR(vertices()[0].depth, (clip.z / clip.w + 1.0f) * 0.5f, 1e-4f);
+    EXPECT_GT(vertices()[0].depth, 0.0f);
+    EXPECT_LT(vertices()[0].depth, 1.0f);
 
     rt->SetPosition({0, 0, -5});  // behind the camera
     Build();

@@ -239,6 +239,17 @@ TEST_F(WindowTest, SkyTexturesSpritesAndBlobShadowsShow) {
         ->AddComponent<engine::Image>()
         ->sprite = engine::Sprite::Create("Badge", "WindowTestGreen", {0, 0, 8, 8});
 
+    // A magenta sign standing behind the box: the box hides its middle.
+    GameObject* sign = GameObject::Create("Sign");
+    auto* signRect = sign->AddComponent<engine::RectTransform>();
+    sign->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    signRect->SetSizeDelta({5, 3});
+    signRect->SetPosition({0, 0.2f, 3});
+    MakeRect("Face", sign, {0, 0}, {5, 3})
+        ->gameObject()
+        ->AddComponent<engine::Image>()
+        ->SetColor(Color(1, 0, 1, 1));
+
     engine::WindowOptions options;
     options.frames = 2;
     options.screenshotPath = shot;
@@ -259,6 +270,11 @@ TEST_F(WindowTest, SkyTexturesSpritesAndBlobShadowsShow) {
     const std::uint8_t* blue = Pixel(static_cast<int>(high3.x), static_cast<int>(high3.y));
     EXPECT_GT(red[0], 3 * red[2]);
     EXPECT_GT(blue[2], 3 * blue[0]);
+    const engine::Vector3 signEdge = camera->WorldToScreenPoint({2.2f, 0.2f, 3});
+    const std::uint8_t* magenta = Pixel(static_cast<int>(signEdge.x), static_cast<int>(signEdge.y));
+    EXPECT_GT(magenta[0], 200);
+    EXPECT_GT(magenta[2], 200);
+    EXPECT_LT(magenta[1], 60);
     // The sprite's texels, not the image's white.
     const std::uint8_t* badge = Pixel(100, 100);
     EXPECT_LT(badge[0], 10);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -22,12 +23,14 @@ class Image;
 class Sprite;
 class Texture2D;
 
-/// A corner of a UI triangle: screen pixels (origin bottom-left), atlas texture coordinates
-/// and the colour as bytes.
+/// A corner of a UI triangle: screen pixels (origin bottom-left), atlas texture coordinates,
+/// the colour as bytes and, on a world-space canvas, the window depth (0 near … 1 far) the
+/// scene's depth buffer is tested against.
 struct UiVertex {
     float x = 0, y = 0;
     float u = 0, v = 0;
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    float depth = 0;
 };
 
 /// A run of triangles drawn with one scissor state and one texture.
@@ -35,6 +38,7 @@ struct UiBatch {
     int first = 0;  ///< vertex index
     int count = 0;  ///< vertices, three per triangle
     bool clipped = false;
+    bool depthTested = false;            ///< a world-space canvas's, hidden behind the scene
     Rect clip;                           ///< screen pixels, when clipped
     std::shared_ptr<Texture2D> texture;  ///< a sprite's texture; null samples the font atlas
 };
@@ -45,8 +49,8 @@ struct UiBatch {
 /// their sprite whole, nine-sliced by its border, tiled at one texel per pixel or filled (the
 /// fill cuts the sprite's picture); an image without a sprite texture is a solid quad. Texts
 /// are glyph quads; a colour tag in a text colours its glyphs. Overlay canvases are in screen
-/// pixels already; world-space canvases are projected through the given camera (the window
-/// host depth-tests them against the scene) and skipped without one.
+/// pixels already; world-space canvases are projected through the given camera, their
+/// corners carrying the depth the window tests against the scene, and skipped without one.
 class UiBatcher {
   public:
     /// Without a font, texts are not drawn.
@@ -77,8 +81,10 @@ class UiBatcher {
         Vector2 uv;
     };
 
-    void UseBatch(bool clipped, const Rect& clip, const std::shared_ptr<Texture2D>& texture);
-    Vector2 Map(const Frame& frame, Vector2 unit) const;
+    void UseBatch(bool clipped, const Rect& clip, const std::shared_ptr<Texture2D>& texture,
+                  bool depthTested = false);
+    /// Screen pixels and window depth of a point of the unit square.
+    Vector3 Map(const Frame& frame, Vector2 unit) const;
     void Triangle(const Frame& frame, const Corner& a, const Corner& b, const Corner& c,
                   Color32 color);
     /// Fills the unit-square rect [min, max] with the current picture's matching part.
@@ -99,6 +105,7 @@ class UiBatcher {
                    Vector2 size, Color32 color);
 
     const FontAtlas* font_ = nullptr;
+    Matrix4x4 worldToClip_;      ///< the world camera's, for depth
     Vector2 uvMin_, uvMax_;      ///< the current picture's corners in its texture
     Vector2 textureSize_{1, 1};  ///< texels of the current sprite's texture
     std::vector<UiVertex> vertices_;

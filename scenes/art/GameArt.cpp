@@ -75,9 +75,9 @@ std::shared_ptr<Texture2D> PaintGrass() {
     return t;
 }
 
-/// u runs up the side (sill to roof), v along the bus.
+/// u runs along the bus, v up its side from sill to roof.
 std::shared_ptr<Texture2D> PaintLivery() {
-    constexpr int kW = 64, kH = 128;
+    constexpr int kW = 128, kH = 64;
     auto t = std::make_shared<Texture2D>(kW, kH);
     const Color skirt{0.15f, 0.15f, 0.17f, 1.0f};
     const Color band{0.95f, 0.62f, 0.1f, 1.0f};
@@ -85,15 +85,15 @@ std::shared_ptr<Texture2D> PaintLivery() {
     const Color roof{0.95f, 0.95f, 0.93f, 1.0f};
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / kW;
+            const float v = (static_cast<float>(y) + 0.5f) / kH;
             // Eight windows along the side, pillars between them.
-            const bool pillar = (y % (kH / 8)) < 2;
+            const bool pillar = (x % (kW / 8)) < 2;
             Color c = roof;
-            if (u < 0.12f)
+            if (v < 0.12f)
                 c = skirt;
-            else if (u < 0.45f)
+            else if (v < 0.45f)
                 c = band;
-            else if (u < 0.85f)
+            else if (v < 0.85f)
                 c = pillar ? roof : glass;
             t->SetPixel(x, y, c);
         }

@@ -22,7 +22,8 @@ enum class Surface {
 std::shared_ptr<engine::Texture2D> SurfaceTexture(Surface surface);
 
 /// Gives a scenery box's material the surface, repeated `repeats` times across its top face
-/// (x, z) — or its sides for a livery. The texture carries the colour, so the tint goes white.
+/// (x, z) — or its sides for a livery (u along the body, v up). The texture carries the colour, so
+/// the tint goes white.
 void Dress(engine::GameObject* block, Surface surface, engine::Vector2 repeats = {1.0f, 1.0f});
 
 }  // namespace scenes::art

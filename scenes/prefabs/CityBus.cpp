@@ -1,5 +1,6 @@
 #include "prefabs/CityBus.h"
 
+#include "art/GameArt.h"
 #include "prefabs/CityBusBodyParts.h"
 #include "prefabs/CityBusLamps.h"
 
@@ -9,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -104,6 +106,7 @@ GameObject* BuildCityBus() {
     // Air resistance of a flat-fronted bus, about 3 kN at 90 km/h.
     body->SetDrag(0.01f);
     bus->AddComponent<MOTA_CarController>();
+    bus->AddComponent<engine::BlobShadow>()->size = {2.9f, 12.4f};  // m
 
     // Built at its real size, unscaled, in 20 cm cells, so a collision dents it where it hit.
     GameObject* shell = GameObject::Create("Body", root);
@@ -111,6 +114,7 @@ GameObject* BuildCityBus() {
     shell->AddComponent<MeshFilter>()->SetSharedMesh(BuildSubdividedBox(kBodySize, 0.2f));
     shell->AddComponent<MeshRenderer>()->SetSharedMaterial(Primitives::DefaultMaterial());
     shell->AddComponent<BoxCollider>()->SetSize(kBodySize);
+    art::Dress(shell, art::Surface::BusLivery);
 
     auto* engine = Part("MOTA_Engine", root)->AddComponent<MOTA_Engine>();
     engine->minEngineRPM = 600.0f;

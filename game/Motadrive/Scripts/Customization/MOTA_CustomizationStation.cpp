@@ -8,16 +8,11 @@
 #include "Motadrive/Scripts/UI/MOTA_UIManager.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 
-MOTA_UIManager* MOTA_CustomizationStation::UIManager() {
-    if (!_uiManager) _uiManager = engine::Object::FindObjectOfType<MOTA_UIManager>();
-    return _uiManager.get();
-}
-
 void MOTA_CustomizationStation::OnTriggerEnter(engine::Collider* other) {
     MOTA_CarController* vehicle =
         other ? other->GetComponentInParent<MOTA_CarController>() : nullptr;
     if (!vehicle || !vehicle->Customizer()) return;
-    MOTA_UIManager* ui = UIManager();
+    MOTA_UIManager* ui = MOTA_UIManager::Instance();
     if (!ui) {
         engine::Debug::LogError("MOTA_UIManager couldn't be found in the scene.");
         return;

@@ -117,13 +117,11 @@ void MOTA_VehicleUpgrade_CustomizationManager::SetAllSuspensionsTargetPos(float 
     SetRearSuspensionsTargetPos(targetPosition);
 }
 
-void MOTA_VehicleUpgrade_CustomizationManager::SetSmokeColor(engine::Color color) {
-    (void)color;
-}
+// The particles part has no wheel effects and the lamps no colour yet: until they do there is
+// nothing to colour, and, as for a vehicle without them, nothing is stored.
+void MOTA_VehicleUpgrade_CustomizationManager::SetSmokeColor(engine::Color) {}
 
-void MOTA_VehicleUpgrade_CustomizationManager::SetHeadlightsColor(engine::Color color) {
-    (void)color;
-}
+void MOTA_VehicleUpgrade_CustomizationManager::SetHeadlightsColor(engine::Color) {}
 
 void MOTA_VehicleUpgrade_CustomizationManager::Repair() {
     MOTA_CarController* hub = CarController();

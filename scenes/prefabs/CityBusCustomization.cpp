@@ -63,16 +63,18 @@ GameObject* Child(const char* name, Transform* parent) {
 }
 
 void AddPaint(Transform* customizer, Transform* root) {
-    // The body gets a material of its own, so painting it leaves every other grey primitive alone.
-    auto paint = Colored("CityBusPaint", Color(0.95f, 0.78f, 0.1f, 1.0f));
+    // The body's livery is its own material: painting tints it and leaves every other object
+    // alone.
+    std::shared_ptr<Material> livery;
     for (Transform* child : root->children())
         if (child->gameObject()->name == "Body")
-            child->gameObject()->GetComponent<MeshRenderer>()->SetSharedMaterial(paint);
+            if (auto* renderer = child->gameObject()->GetComponent<MeshRenderer>())
+                livery = renderer->sharedMaterial();
     auto* manager = Child("MOTA_VehicleUpgrade_PaintManager", customizer)
                         ->AddComponent<MOTA_VehicleUpgrade_PaintManager>();
     auto* painter =
         Child("Body Paint", manager->transform())->AddComponent<MOTA_VehicleUpgrade_Paint>();
-    painter->paintMaterial = paint;
+    painter->paintMaterial = livery;
     painter->id = kPaintColor;
     manager->paints = {painter};
 }

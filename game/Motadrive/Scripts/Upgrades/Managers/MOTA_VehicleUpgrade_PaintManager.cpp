@@ -18,9 +18,11 @@ void MOTA_VehicleUpgrade_PaintManager::Initialize() {
     if (paints.empty()) return;
     MOTA_CustomizationLoadout* loadout = Loadout();
     if (!loadout) return;
-    // The authored colours, read from the shared materials: painting only changes instances.
-    defaultColors.clear();
-    for (const auto& painter : paints) {
+    // The authored colours, taken once: a painter's material may be its renderer's own
+    // instance, which a paint changes.
+    if (defaultColors.size() != paints.size()) defaultColors.clear();
+    for (size_t i = defaultColors.size(); i < paints.size(); ++i) {
+        const auto& painter = paints[i];
         const bool hasMaterial = painter && painter->paintMaterial;
         defaultColors.push_back(hasMaterial ? painter->paintMaterial->GetColor(painter->id)
                                             : engine::Color::white());

@@ -16,7 +16,7 @@ class MOTA_VehicleUpgrade_PaintManager : public MOTA_UpgradeComponent {
     std::vector<engine::Ref<MOTA_VehicleUpgrade_Paint>> paints;
     engine::Color color = MOTA_CustomizationLoadout::unpainted;
     /// One per entry of `paints`, in its order: the colour its material was authored with
-    /// (white for a painter without material, which is never painted).
+    /// (white for a painter without material, which is never painted); taken once.
     std::vector<engine::Color> defaultColors;
 
     void Initialize();

@@ -15,6 +15,7 @@
 #include "prefabs/CityBusRoute.h"
 #include "prefabs/Passenger.h"
 #include "prefabs/Scenery.h"
+#include "ui/CustomizationPanel.h"
 
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_GroundMaterials.h"
 #include "Scripts/BusController.h"
@@ -70,12 +71,15 @@ GameplayRoute BuildGameplayRoute(const GameplayRouteSpec& spec) {
         GameObject::Create("DataManager")->AddComponent<DataManager>();
     if (spec.hud) {
         route.hud = BuildGameplayHud();
+        ui::BuildCustomizationCanvas();
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     }
 
     GameObject* environment = GameObject::Create("Environment");
     BuildRoad(environment->transform());
     PlaceRouteStations(environment->transform());
+    // In the left lane just ahead of the start: driving in opens the customisation panel.
+    ui::BuildCustomizationStation(environment->transform(), -4.0f, 30.0f);
 
     GameObject* setUpObject = GameObject::Create("GameManager");
     auto* setUp = setUpObject->AddComponent<GameManager>();

@@ -2,6 +2,7 @@
 
 #include "art/GameArt.h"
 #include "prefabs/CityBusBodyParts.h"
+#include "prefabs/CityBusCustomization.h"
 #include "prefabs/CityBusLamps.h"
 
 #include "engine/core/GameObject.h"
@@ -67,12 +68,15 @@ MOTA_WheelCollider* AddWheel(const char* name, Transform* axle, Transform* model
     collider->forceAppPointDistance = 0.1f;
     collider->suspensionSpring = {spring, 40000.0f, 0.3f};
 
-    GameObject* model = Primitives::Create(PrimitiveType::Cylinder, std::string(name) + "_Model");
-    model->transform()->SetParent(models, false);
+    // The model is the wheel's unrotated centre; what it shows hangs below it, so the wheel
+    // manager can fit other wheels in its place.
+    GameObject* model = GameObject::Create(std::string(name) + "_Model", models);
     model->transform()->SetLocalPosition({x, kWheelMountY - 0.1f, z});
-    model->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    GameObject* tyre = Primitives::Create(PrimitiveType::Cylinder, "Tyre");
+    tyre->transform()->SetParent(model->transform(), false);
+    tyre->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     // The cylinder is 2 m tall with radius 0.5 m: a 1 m wheel 0.3 m wide.
-    model->transform()->SetLocalScale({2.0f * kWheelRadius, 0.15f, 2.0f * kWheelRadius});
+    tyre->transform()->SetLocalScale({2.0f * kWheelRadius, 0.15f, 2.0f * kWheelRadius});
 
     auto* wheel = wheelObject->AddComponent<MOTA_WheelCollider>();
     wheel->wheelModel = model->transform();
@@ -187,10 +191,13 @@ GameObject* BuildCityBus() {
     auto* tank = Part("MOTA_FuelTank", addons)->AddComponent<MOTA_FuelTank>();
     tank->fuelTankCapacity = kTankCapacity;
     tank->fuelConsumptionMultiplier = kFuelPerRawBurn;
+
+    AddCityBusCustomization(root);
     return bus;
 }
 
 void RegisterCityBusPrefab() {
+    RegisterChangeableWheelPrefabs();
     Prefab::Register("CityBus", BuildCityBus);
 }
 

@@ -7,6 +7,7 @@
 #include "launcher/LauncherScene.h"
 #include "menus/MenusScene.h"
 #include "prefabs/CityBus.h"
+#include "prefabs/Skidmarks.h"
 #include "prefabs/TrafficLightPost.h"
 #include "prefabs/TrafficSmallCar.h"
 #include "prefabs/TrafficVan.h"
@@ -29,6 +30,7 @@ void RegisterGameLayers() {
 void RegisterGameScenes() {
     RegisterGameLayers();
     RegisterTrafficLayers();
+    RegisterSkidmarksPrefab();
     RegisterCityBusPrefab();
     RegisterTrafficSmallCarPrefab();
     RegisterTrafficVanPrefab();

@@ -38,6 +38,14 @@ float Input::GetAxisRaw(std::string_view axisName) {
     InputSystem* s = InputSystem::Current();
     return s ? s->GetAxis(axisName, true) : 0.0f;
 }
+float Input::GetAxis(const InputAxisHandle& axis) {
+    InputSystem* s = InputSystem::Current();
+    return s ? s->GetAxis(axis, false) : 0.0f;
+}
+float Input::GetAxisRaw(const InputAxisHandle& axis) {
+    InputSystem* s = InputSystem::Current();
+    return s ? s->GetAxis(axis, true) : 0.0f;
+}
 bool Input::GetButton(std::string_view buttonName) {
     InputSystem* s = InputSystem::Current();
     return s && s->GetButton(buttonName, Edge::Held);

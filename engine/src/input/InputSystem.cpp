@@ -391,8 +391,22 @@ void InputSystem::ReportUnknownAxis(std::string_view name) const {
 }
 
 float InputSystem::GetAxis(std::string_view name, bool raw) const {
+    return ReadAxis(FirstAxis(name), raw);
+}
+
+float InputSystem::GetAxis(const InputAxisHandle& axis, bool raw) const {
+    if (axis.system_ != this || axis.version_ != axesVersion_) {
+        const AxisState* first = FirstAxis(axis.name());
+        axis.first_ = first ? static_cast<int>(first - axes_.data()) : -1;
+        axis.system_ = this;
+        axis.version_ = axesVersion_;
+    }
+    return ReadAxis(axis.first_ >= 0 ? &axes_[axis.first_] : nullptr, raw);
+}
+
+float InputSystem::ReadAxis(const AxisState* first, bool raw) const {
     float best = 0.0f;
-    for (const AxisState* a = FirstAxis(name); a; a = a->next >= 0 ? &axes_[a->next] : nullptr) {
+    for (const AxisState* a = first; a; a = a->next >= 0 ? &axes_[a->next] : nullptr) {
         const float v = raw ? a->raw : a->value;
         if (std::fabs(v) < a->config.dead) continue;
         if (std::fabs(v) > std::fabs(best)) best = v;

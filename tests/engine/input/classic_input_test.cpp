@@ -288,3 +288,30 @@ TEST(InputWithoutWorld, EverythingReadsIdle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kept handle reads what the name reads, follows a configuration that changes under it (an
+// axis added after the first read, removed later) and reads 0 for a name that is not set up.
+TEST_F(InputTest, AKeptAxisHandleReadsLikeItsNameAcrossConfigurationChanges) {
+    const engine::InputAxisHandle horizontal("Horizontal");
+    const engine::InputAxisHandle custom("Custom");
+    Press(KeyCode::D);
+    EXPECT_FLOAT_EQ(Input::GetAxis(horizontal), Input::GetAxis("Horizontal"));
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw(horizontal), 1.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw(custom), 0.0f);
+
+    engine::InputAxis axis;
+    axis.name = "Custom";
+    axis.positiveButton = KeyCode::D;
+    engine::InputAxes::Add(axis);
+    world.Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw(custom), 1.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw(horizontal), 1.0f);
+
+    engine::InputAxes::Remove("Custom");
+    world.Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw(custom), 0.0f);
+}
+
+}  // namespace

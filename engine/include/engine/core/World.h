@@ -82,12 +82,6 @@ class World {
     /// frame's real delta so runs are reproducible.
     double realtime() const { return realtime_; }
 
-    /// Sends OnApplicationPause / OnApplicationFocus / OnApplicationQuit to every active
-    /// behaviour.
-    void SendApplicationPause(bool paused);
-    void SendApplicationFocus(bool focused);
-    void SendApplicationQuit();
-
     /// Every live game object in scene order: loaded scenes, then the persistent one.
     template <class Fn>
     void ForEachObject(bool includeInactive, Fn&& fn) const;
@@ -126,12 +120,19 @@ class World {
     friend class Time;
     friend struct Routine::promise_type;
     friend class MainThreadQueue;
+    friend class Application;
 
     struct PendingDestroy {
         Ref<Object> target;
         double due;  ///< s of game time
     };
     struct Parts;
+
+    /// OnApplicationPause / OnApplicationFocus / OnApplicationQuit to every awoken behaviour
+    /// on an active object; Application sends them as its one run state changes.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
 
     Clock& mutableClock() { return clock_; }
     detail::RoutineScheduler& routines();

@@ -3,6 +3,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/input/InputAxis.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
@@ -25,6 +26,9 @@ class Input {
     static float GetAxis(std::string_view axisName);
     /// The same without smoothing: -1, 0 or 1 for buttons.
     static float GetAxisRaw(std::string_view axisName);
+    /// The same reads through a kept handle, for readers that poll an axis every frame.
+    static float GetAxis(const InputAxisHandle& axis);
+    static float GetAxisRaw(const InputAxisHandle& axis);
     /// A positive button of the named axis is held / went down / went up this frame.
     static bool GetButton(std::string_view buttonName);
     static bool GetButtonDown(std::string_view buttonName);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -28,6 +29,23 @@ struct InputAxis {
     bool invert = false;
     Type type = Type::KeyOrMouseButton;
     int axis = 0;
+};
+
+class InputSystem;
+
+/// A named axis kept by a reader that polls it every frame: the input system finds the name once
+/// per axis configuration and reads by position afterwards.
+class InputAxisHandle {
+  public:
+    explicit InputAxisHandle(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+
+  private:
+    friend class InputSystem;
+    std::string name_;
+    mutable const InputSystem* system_ = nullptr;  ///< the system that resolved `first_`
+    mutable int version_ = -1;                     ///< the configuration `first_` belongs to
+    mutable int first_ = -1;                       ///< first entry of the name; -1 for none
 };
 
 /// The project's axis configuration, read by every world's input system when it is created and

@@ -60,6 +60,8 @@ class InputSystem : public WorldSystem {
     enum class Edge { Held, Down, Up };
     /// An unknown name reads 0 and logs an error line once.
     float GetAxis(std::string_view name, bool raw) const;
+    /// The same without a lookup by name once the handle is resolved.
+    float GetAxis(const InputAxisHandle& axis, bool raw) const;
     /// Whether a positive button of the named axis is held, or went down or up this frame.
     bool GetButton(std::string_view name, Edge edge) const;
     const std::vector<Touch>& touches() const { return touches_; }
@@ -117,6 +119,7 @@ class InputSystem : public WorldSystem {
     void UpdateAxes(float dt);
     float AxisTarget(const InputAxis& axis) const;
     const AxisState* FirstAxis(std::string_view name) const;
+    float ReadAxis(const AxisState* first, bool raw) const;
     bool KeyQuery(KeyCode key, Edge edge) const;
     void ReportUnknownAxis(std::string_view name) const;
 

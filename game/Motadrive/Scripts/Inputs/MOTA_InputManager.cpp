@@ -155,13 +155,14 @@ void MOTA_InputManager::ClassicInputs(MOTA_Inputs& record) {
         EnsureClassicAxes();
         classicAxesChecked_ = true;
     }
-    record.throttleInput = Mathf::Clamp01(Input::GetAxis("MOTA_Throttle"));
-    record.brakeInput = Mathf::Clamp01(-Input::GetAxis("MOTA_Brake"));
-    record.steerInput = Mathf::Clamp(Input::GetAxis("MOTA_Steering"), -1.0f, 1.0f);
-    record.clutchInput = Mathf::Clamp01(Input::GetAxis("MOTA_Clutch"));
-    record.handbrakeInput = Mathf::Clamp01(Input::GetAxis("MOTA_Handbrake"));
-    record.nosInput = Mathf::Clamp01(Input::GetAxis("MOTA_Nos"));
-    record.mouseInput = {Input::GetAxisRaw("Mouse X"), Input::GetAxisRaw("Mouse Y")};
+    const ClassicAxes& axes = classicAxes_;
+    record.throttleInput = Mathf::Clamp01(Input::GetAxis(axes.throttle));
+    record.brakeInput = Mathf::Clamp01(-Input::GetAxis(axes.brake));
+    record.steerInput = Mathf::Clamp(Input::GetAxis(axes.steer), -1.0f, 1.0f);
+    record.clutchInput = Mathf::Clamp01(Input::GetAxis(axes.clutch));
+    record.handbrakeInput = Mathf::Clamp01(Input::GetAxis(axes.handbrake));
+    record.nosInput = Mathf::Clamp01(Input::GetAxis(axes.nos));
+    record.mouseInput = {Input::GetAxisRaw(axes.mouseX), Input::GetAxisRaw(axes.mouseY)};
 
     if (Input::GetKeyDown(KeyCode::I)) StartEngine();
     if (Input::GetKeyDown(KeyCode::O)) StopEngine();

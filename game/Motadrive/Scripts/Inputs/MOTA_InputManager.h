@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
+#include "engine/input/InputAxis.h"
 
 #include "Motadrive/Scripts/Enum/MOTA_SemiAutomaticDNRPGear.h"
 #include "Motadrive/Scripts/Enum/MOTA_TransmissionType.h"
@@ -132,4 +133,11 @@ class MOTA_InputManager : public MOTA_Singleton<MOTA_InputManager> {
     bool reportedMissingActions_ = false;
     bool reportedMissingSettings_ = false;
     bool classicAxesChecked_ = false;
+
+    /// The classic axes read every frame, kept so no frame looks them up by name.
+    struct ClassicAxes {
+        engine::InputAxisHandle throttle{"MOTA_Throttle"}, brake{"MOTA_Brake"},
+            steer{"MOTA_Steering"}, clutch{"MOTA_Clutch"}, handbrake{"MOTA_Handbrake"},
+            nos{"MOTA_Nos"}, mouseX{"Mouse X"}, mouseY{"Mouse Y"};
+    } classicAxes_;
 };

@@ -17,6 +17,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
+#include "prefabs/CityBusEffects.h"
 
 using namespace engine;
 
@@ -141,6 +142,7 @@ GameObject* BuildCityBus() {
     differential->connectedAxle = rear;
 
     Part("MOTA_Input", root)->AddComponent<MOTA_Input>();
+    AddCityBusEffects(root);
     return bus;
 }
 

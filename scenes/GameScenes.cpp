@@ -11,6 +11,7 @@
 #include "prefabs/TrafficLightPost.h"
 #include "prefabs/TrafficSmallCar.h"
 #include "prefabs/TrafficVan.h"
+#include "traffic/TrafficDemoScene.h"
 #include "traffic/TrafficLayers.h"
 
 namespace scenes {
@@ -40,6 +41,7 @@ void RegisterGameScenes() {
     engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);
     // The small bus route stands in for the authored gameplay scene until it exists.
     engine::SceneManager::AddScene(2, "Gameplay", [] { BuildGameplayRoute(); });
+    RegisterTrafficDemoScene();
 }
 
 }  // namespace scenes

@@ -49,7 +49,7 @@ struct BusWithEffects {
 
     explicit BusWithEffects(bool skid) {
         engine::RegisterEmbeddedResources();
-        scenes::RegisterSkidmarksPrefab();
+        scenes::RegisterGroundEffects();
         scenes::RegisterCityBusPrefab();
         MOTA_GroundMaterials::Instance()->frictions[0].slip = skid ? 0.0f : 10.0f;
         engine::GameObject* road = engine::GameObject::Create("Road");

@@ -31,7 +31,7 @@ void RegisterGameLayers() {
 void RegisterGameScenes() {
     RegisterGameLayers();
     RegisterTrafficLayers();
-    RegisterSkidmarksPrefab();
+    RegisterGroundEffects();
     RegisterCityBusPrefab();
     RegisterTrafficSmallCarPrefab();
     RegisterTrafficVanPrefab();

@@ -10,6 +10,8 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Exhaust.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Exhausts.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Particles.h"
+#include "engine/data/Prefab.h"
 #include "prefabs/VehicleSounds.h"
 
 using namespace engine;
@@ -84,10 +86,23 @@ void AddExhaust(Transform* root) {
     exhaust->flame = flame;
     exhaust->flameOnCutOff = false;  // a diesel bus does not pop on overrun
 }
+
+void AddParticles(Transform* root) {
+    auto* particles = GameObject::Create("MOTA_Particles", root)->AddComponent<MOTA_Particles>();
+    particles->Reset();
+    // Without authored sparks the bus uses the game's own.
+    if (!particles->contactSparkleTemplate)
+        particles->contactSparkleTemplate = Prefab::Find("MOTA_Sparks");
+    if (!particles->scratchSparkleTemplate)
+        particles->scratchSparkleTemplate = Prefab::Find("MOTA_Sparks");
+    if (!particles->wheelSparkleTemplate)
+        particles->wheelSparkleTemplate = Prefab::Find("MOTA_Sparks");
+}
 }  // namespace
 
 void AddCityBusEffects(Transform* root) {
     AddAudio(root);
+    AddParticles(root);
     AddExhaust(root);
 }
 

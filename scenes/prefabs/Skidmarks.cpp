@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 #include "Motadrive/Scripts/Others/MOTA_Skidmarks.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_GroundMaterials.h"
@@ -54,7 +55,35 @@ GameObject* BuildSkidmarks() {
     return root;
 }
 
-void RegisterSkidmarksPrefab() {
+namespace {
+GameObject* Particles(const char* name, float lifetime, float size, float speed, Color colour) {
+    GameObject* root = GameObject::Create(name);
+    auto main = root->AddComponent<ParticleSystem>()->main();
+    main.SetLoop(true);
+    main.SetPlayOnAwake(false);
+    main.SetStartLifetime(lifetime);
+    main.SetStartSize(size);
+    main.SetStartSpeed(speed);
+    main.SetStartColor(colour);
+    main.SetMaxParticles(48);
+    return root;
+}
+}  // namespace
+
+GameObject* BuildGroundDust() {
+    GameObject* dust = Particles("GroundDust", 1.2f, 0.8f, 1.0f, Color(0.45f, 0.42f, 0.38f, 0.5f));
+    // Always playing: the wheel switches its emission.
+    dust->GetComponent<ParticleSystem>()->main().SetPlayOnAwake(true);
+    return dust;
+}
+
+GameObject* BuildSparks() {
+    return Particles("Sparks", 0.3f, 0.08f, 6.0f, Color(1.0f, 0.75f, 0.3f, 1.0f));
+}
+
+void RegisterGroundEffects() {
+    Prefab::Register("MOTA_Sparks", BuildSparks);
+    auto dust = Prefab::Register("MOTA_GroundDust", BuildGroundDust);
     auto prefab = Prefab::Register("MOTA_Skidmarks", BuildSkidmarks);
     MOTA_GroundMaterials* grounds = MOTA_GroundMaterials::Instance();
     if (!grounds) return;
@@ -62,6 +91,7 @@ void RegisterSkidmarksPrefab() {
         auto& entry = grounds->frictions[i];
         if (!entry.skidmark) entry.skidmark = prefab;
         if (!entry.groundSound) entry.groundSound = SkidSound(i);
+        if (!entry.groundParticles) entry.groundParticles = dust;
     }
 }
 

@@ -19,7 +19,7 @@ class SkidmarksManagerTest : public vehicle_test::VehicleTest {
   protected:
     void SetUp() override {
         VehicleTest::SetUp();
-        scenes::RegisterSkidmarksPrefab();
+        scenes::RegisterGroundEffects();
         MOTA_SceneManager::Instance()->mutlithreadingSupported = false;
         manager = MOTA_SkidmarksManager::Instance();
     }

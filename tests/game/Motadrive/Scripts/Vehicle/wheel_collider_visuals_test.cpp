@@ -16,7 +16,7 @@ class WheelVisualsTest : public vehicle_test::VehicleTest {
   protected:
     void SetUp() override {
         VehicleTest::SetUp();
-        scenes::RegisterSkidmarksPrefab();
+        scenes::RegisterGroundEffects();
         MOTA_SceneManager::Instance()->mutlithreadingSupported = false;
         vehicle = MakeVehicle();
         body = vehicle->GetComponent<Rigidbody>();

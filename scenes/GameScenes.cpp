@@ -9,6 +9,7 @@
 #include "prefabs/CityBus.h"
 #include "prefabs/GasStation.h"
 #include "prefabs/RepairStation.h"
+#include "prefabs/Skidmarks.h"
 #include "prefabs/SpeedLimitZone.h"
 #include "prefabs/SpikeStrip.h"
 #include "prefabs/Teleporter.h"
@@ -37,6 +38,7 @@ void RegisterGameLayers() {
 void RegisterGameScenes() {
     RegisterGameLayers();
     RegisterTrafficLayers();
+    RegisterGroundEffects();
     RegisterCityBusPrefab();
     RegisterTrafficSmallCarPrefab();
     RegisterTrafficVanPrefab();

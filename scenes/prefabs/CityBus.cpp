@@ -31,6 +31,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
+#include "prefabs/CityBusEffects.h"
 #include "prefabs/SubdividedBox.h"
 
 using namespace engine;
@@ -193,6 +194,7 @@ GameObject* BuildCityBus() {
     tank->fuelConsumptionMultiplier = kFuelPerRawBurn;
 
     AddCityBusCustomization(root);
+    AddCityBusEffects(root);
     return bus;
 }
 

@@ -20,12 +20,6 @@ MOTA_Recorder* RecorderOf(MOTA_CarController* vehicle) {
     MOTA_OtherAddons* addons = vehicle ? vehicle->OtherAddonsManager() : nullptr;
     return addons ? addons->Recorder() : nullptr;
 }
-
-void Clean(MOTA_Skidmarks* marks) {
-    if (!marks) return;
-    marks->numMarks = 0;
-    marks->updated = true;
-}
 }  // namespace
 
 MOTA_CarController* MOTA::SpawnMOTA(const Prefab* vehicleTemplate, const Vector3& position,
@@ -141,16 +135,16 @@ void MOTA::Transport(MOTA_CarController* vehicle, const Vector3& position,
 }
 
 void MOTA::CleanSkidmarks() {
-    for (const auto& marks : MOTA_SkidmarksManager::Instance()->skidmarks) Clean(marks.get());
+    MOTA_SkidmarksManager::Instance()->CleanSkidmarks();
 }
 
 void MOTA::CleanSkidmarks(int index) {
-    auto& all = MOTA_SkidmarksManager::Instance()->skidmarks;
-    if (index < 0 || index >= static_cast<int>(all.size())) {
+    MOTA_SkidmarksManager* manager = MOTA_SkidmarksManager::Instance();
+    if (index < 0 || index >= static_cast<int>(manager->skidmarks.size())) {
         Debug::LogError("MOTA: there is no skid-mark set " + std::to_string(index));
         return;
     }
-    Clean(all[static_cast<size_t>(index)].get());
+    manager->CleanSkidmarks(index);
 }
 
 void MOTA::Repair(MOTA_CarController* carController) {

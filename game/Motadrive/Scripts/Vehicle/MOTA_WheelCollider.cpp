@@ -152,6 +152,7 @@ void MOTA_WheelCollider::Start() {
     forwardFrictionCurve_Def = forwardFrictionCurve;
     sidewaysFrictionCurve = collider->sidewaysFriction;
     sidewaysFrictionCurve_Def = sidewaysFrictionCurve;
+    SetUpVisuals();
 }
 
 void MOTA_WheelCollider::ApplyMotorTorque(engine::WheelCollider& collider) {
@@ -336,6 +337,10 @@ void MOTA_WheelCollider::FixedUpdate() {
     ApplyBrakeTorque(*collider);
     FindGroundIndex(*collider);
     ApplyFrictions(*collider);
+    if (drawSkid) DrawSkidmarks();
+    PlaySkidSound();
+    bumpForce = wheelHit.force - oldForce;
+    oldForce = wheelHit.force;
 }
 
 const MOTA_MainComponent::WheelList& MOTA_MainComponent::AllWheelColliders() {

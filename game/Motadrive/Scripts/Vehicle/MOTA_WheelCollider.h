@@ -84,6 +84,14 @@ class MOTA_WheelCollider : public MOTA_Component {
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    /// Keeps the visible wheel on the collider's pose with spin, steering, camber, caster and
+    /// offset.
+    void Update() override;
+    /// Each physics step while `drawSkid`: a mark section while the tyre slips beyond the
+    /// ground's threshold on the ground, else the next mark starts a new trail.
+    void DrawSkidmarks();
+    /// Each physics step: the ground's skid sound, as loud as the slip beyond its threshold.
+    void PlaySkidSound();
 
   private:
     bool ColliderEnabled();
@@ -93,6 +101,12 @@ class MOTA_WheelCollider : public MOTA_Component {
     int TerrainGroundIndex(const std::shared_ptr<engine::PhysicMaterial>& material);
     void ApplyFrictions(engine::WheelCollider& collider);
     void Drift();
+    // The presentation side: the visible wheel, skid marks and the skid sound.
+    void SetUpVisuals();
+    void CreatePivot();
+    float VehicleSpeed();  ///< m/s
 
     engine::Ref<engine::WheelCollider> _wheelCollider;
+    /// Ground of this wheel's previous skid-mark request: a change starts a new trail.
+    int _lastSkidGround = 0;
 };

@@ -10,6 +10,7 @@
 #include "prefabs/TrafficLightPost.h"
 #include "prefabs/TrafficSmallCar.h"
 #include "prefabs/TrafficVan.h"
+#include "traffic/TrafficDemoScene.h"
 #include "traffic/TrafficLayers.h"
 
 namespace scenes {
@@ -38,6 +39,7 @@ void RegisterGameScenes() {
     engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);
     // The small bus route stands in for the authored gameplay scene until it exists.
     engine::SceneManager::AddScene(2, "Gameplay", [] { BuildGameplayRoute(); });
+    RegisterTrafficDemoScene();
 }
 
 }  // namespace scenes

@@ -28,6 +28,7 @@
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_GroundMaterials.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Damage.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_FuelTank.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Limiter.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Nos.h"
@@ -131,10 +132,13 @@ void BusFrameWithEveryAddOn(benchmark::State& state) {
     pedals->nosInput = 1.0f;
     MOTA_InputManager::Instance()->OverrideInputs(pedals);
     scene.world.RunFrames(600);
-    // The camera rides along, so the bus stays at its nearest level with every part on.
+    // The camera rides along, so the bus stays at its nearest level with every part on; the
+    // tank is kept full, as a long run would otherwise leave the bus standing dry.
     engine::Transform* eye = scene.camera->transform();
+    MOTA_FuelTank* tank = addons->FuelTank();
     const long before = g_allocations.load();
     for (auto _ : state) {
+        tank->Refill();
         eye->SetPosition(scene.bus->transform()->position() + engine::Vector3{0.0f, 3.0f, -10.0f});
         scene.world.Frame();
     }

@@ -1,11 +1,13 @@
 #include "prefabs/CityBus.h"
 
+#include "art/GameArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -101,6 +103,7 @@ GameObject* BuildCityBus() {
     // Engine, axles and batteries sit low, slightly behind the middle.
     body->SetCenterOfMass({0.0f, 0.6f, kCenterOfMassZ});
     bus->AddComponent<MOTA_CarController>();
+    bus->AddComponent<engine::BlobShadow>()->size = {2.9f, 12.4f};  // m
 
     // Built at its real size, unscaled, in 20 cm cells, so a collision dents it where it hit.
     GameObject* shell = GameObject::Create("Body", root);
@@ -108,6 +111,7 @@ GameObject* BuildCityBus() {
     shell->AddComponent<MeshFilter>()->SetSharedMesh(BuildSubdividedBox(kBodySize, 0.2f));
     shell->AddComponent<MeshRenderer>()->SetSharedMaterial(Primitives::DefaultMaterial());
     shell->AddComponent<BoxCollider>()->SetSize(kBodySize);
+    art::Dress(shell, art::Surface::BusLivery);
 
     auto* engine = Part("MOTA_Engine", root)->AddComponent<MOTA_Engine>();
     engine->minEngineRPM = 600.0f;

@@ -126,7 +126,6 @@ TEST_F(FuelScriptTest, AFailedVideoChangesNothing) {
 TEST_F(FuelScriptTest, AFailedRepairVideoLeavesTheBusWrecked) {
     script.adNetwork.rewarded.show = ShowOutcome::FailsToOpen;
     BuildRoute();
-    MOTA_SceneManager::Instance()->RegisterPlayer(car);
     FuelScript* offer = Wreck();
     offer->PayRepairWithads();
     world.RunFor(2.0f);
@@ -174,7 +173,8 @@ TEST_P(RepairPathTest, RepairsFullyAndNamesThePaymentThatHappened) {
     const RepairPath& path = GetParam();
     profile->SetCoins(path.coins);
     BuildRoute();
-    MOTA_SceneManager::Instance()->RegisterPlayer(car);
+    // The route's bus is the player vehicle that the game's repair acts on.
+    ASSERT_EQ(MOTA_SceneManager::Instance()->activePlayerVehicle.get(), car);
     FuelScript* offer = Wreck();
     ASSERT_NE(offer, nullptr);
     EXPECT_FLOAT_EQ(hud->DamageFillImage->fillAmount(), 0.0f);

@@ -127,15 +127,14 @@ bool MOTA_Camera::HasMount(CameraMode mode) {
     return true;
 }
 
-bool MOTA_Camera::IsAvailable(CameraMode mode) const {
-    auto& self = const_cast<MOTA_Camera&>(*this);
+bool MOTA_Camera::IsAvailable(CameraMode mode) {
     switch (mode) {
         case CameraMode::TPS:
             return true;
         case CameraMode::FPS:
-            return useHoodCameraMode && self.HasMount(mode);
+            return useHoodCameraMode && HasMount(mode);
         case CameraMode::WHEEL:
-            return useWheelCameraMode && self.HasMount(mode);
+            return useWheelCameraMode && HasMount(mode);
         case CameraMode::FIXED:
             return useFixedCameraMode;
         case CameraMode::CINEMATIC:

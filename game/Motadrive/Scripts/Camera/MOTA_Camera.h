@@ -157,7 +157,7 @@ class MOTA_Camera : public MOTA_GenericComponent {
     /// The followed vehicle while it exists and is active, else none.
     MOTA_CarController* ActiveVehicle() const;
     /// Whether a view can be entered now; a view without its camera is never available.
-    bool IsAvailable(CameraMode mode) const;
+    bool IsAvailable(CameraMode mode);
     bool HasMount(CameraMode mode);
     void OrbitInput();
     void OrbitStep(MOTA_CarController& vehicle);

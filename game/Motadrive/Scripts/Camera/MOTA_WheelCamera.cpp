@@ -1,5 +1,6 @@
 #include "Motadrive/Scripts/Camera/MOTA_WheelCamera.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 
 using namespace engine;

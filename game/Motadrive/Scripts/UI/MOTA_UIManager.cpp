@@ -16,6 +16,7 @@
 #include "Motadrive/Scripts/Manager/MOTA_SceneManager.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_FuelTank.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Nos.h"
@@ -119,6 +120,8 @@ void MOTA_UIManager::Lamps(MOTA_CarController& vehicle) {
     MOTA_OtherAddons* addons = vehicle.OtherAddonsManager();
     MOTA_Nos* nos = addons ? addons->Nos() : nullptr;
     if (Image* image = NOS.get()) image->SetFillAmount(nos ? nos->amount : 0.0f);
+    MOTA_FuelTank* tank = addons ? addons->FuelTank() : nullptr;
+    if (Image* image = gas.get()) image->SetFillAmount(tank ? tank->fuelTankFillAmount : 0.0f);
 }
 
 void MOTA_UIManager::Texts(MOTA_CarController& vehicle) {

@@ -11,8 +11,10 @@
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/Manager/MOTA_SceneManager.h"
 #include "Motadrive/Scripts/UI/MOTA_UIManager.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_FuelTank.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 
 using namespace engine;
 using vehicle_test::AddPart;
@@ -117,6 +119,18 @@ TEST_F(UIManagerTest, GearButtonsFitTheTransmissionAndLampsFollowTheLights) {
     lights->lowBeamHeadlights = false;
     manager->LateUpdate();
     EXPECT_EQ(manager->headlights->color(), Color(0.0f, 0.0f, 0.0f, 0.2f));
+}
+
+TEST_F(UIManagerTest, FuelGaugeReadsTheTankAndIsEmptyWithoutOne) {
+    manager->gas = Child<Image>(manager->gameObject(), "Gas");
+    manager->LateUpdate();
+    EXPECT_FLOAT_EQ(manager->gas->fillAmount(), 0.0f);
+    AddPart<MOTA_OtherAddons>(vehicle->transform(), "Addons");
+    auto* tank = AddPart<MOTA_FuelTank>(vehicle->transform()->Find("Addons"), "Tank");
+    ASSERT_EQ(vehicle->OtherAddonsManager()->FuelTank(), tank);
+    tank->fuelTankFillAmount = 0.4f;
+    manager->LateUpdate();
+    EXPECT_FLOAT_EQ(manager->gas->fillAmount(), 0.4f);
 }
 
 TEST_F(UIManagerTest, DashboardAndMobileControlsHideWithoutAPlayerVehicle) {

@@ -7,9 +7,16 @@
 #include "launcher/LauncherScene.h"
 #include "menus/MenusScene.h"
 #include "prefabs/CityBus.h"
+#include "prefabs/GasStation.h"
+#include "prefabs/RepairStation.h"
+#include "prefabs/SpeedLimitZone.h"
+#include "prefabs/SpikeStrip.h"
+#include "prefabs/Teleporter.h"
+#include "prefabs/TrafficCone.h"
 #include "prefabs/TrafficLightPost.h"
 #include "prefabs/TrafficSmallCar.h"
 #include "prefabs/TrafficVan.h"
+#include "prefabs/TransportTrigger.h"
 #include "traffic/TrafficDemoScene.h"
 #include "traffic/TrafficLayers.h"
 
@@ -34,6 +41,13 @@ void RegisterGameScenes() {
     RegisterTrafficSmallCarPrefab();
     RegisterTrafficVanPrefab();
     RegisterTrafficLightPostPrefab();
+    RegisterGasStationPrefab();
+    RegisterRepairStationPrefab();
+    RegisterTeleporterPrefab();
+    RegisterTransportTriggerPrefab();
+    RegisterSpeedLimitZonePrefab();
+    RegisterSpikeStripPrefab();
+    RegisterTrafficConePrefab();
     RegisterGameplayPrefabs();
     engine::SceneManager::AddScene(0, "Launcher", BuildLauncherScene);
     engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);

@@ -1,5 +1,7 @@
 #include "gameplay/GameplayFixture.h"
 
+#include "gameplay/RouteStations.h"
+
 #include <string>
 
 #include "art/GameArt.h"
@@ -73,6 +75,7 @@ GameplayRoute BuildGameplayRoute(const GameplayRouteSpec& spec) {
 
     GameObject* environment = GameObject::Create("Environment");
     BuildRoad(environment->transform());
+    PlaceRouteStations(environment->transform());
 
     GameObject* setUpObject = GameObject::Create("GameManager");
     auto* setUp = setUpObject->AddComponent<GameManager>();

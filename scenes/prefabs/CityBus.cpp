@@ -1,6 +1,9 @@
 #include "prefabs/CityBus.h"
 
 #include "art/GameArt.h"
+#include "prefabs/CityBusBodyParts.h"
+#include "prefabs/CityBusLamps.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Prefab.h"
@@ -12,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 
+#include "Motadrive/Scripts/Vehicle/MOTA_AeroDynamics.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axle.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axles.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
@@ -24,6 +28,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Lod.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
 #include "prefabs/SubdividedBox.h"
 
@@ -100,8 +105,6 @@ GameObject* BuildCityBus() {
     body->SetMass(kMass);
     // Air resistance of a flat-fronted bus, about 3 kN at 90 km/h.
     body->SetDrag(0.01f);
-    // Engine, axles and batteries sit low, slightly behind the middle.
-    body->SetCenterOfMass({0.0f, 0.6f, kCenterOfMassZ});
     bus->AddComponent<MOTA_CarController>();
     bus->AddComponent<engine::BlobShadow>()->size = {2.9f, 12.4f};  // m
 
@@ -157,6 +160,18 @@ GameObject* BuildCityBus() {
     differential->connectedAxle = rear;
 
     Part("MOTA_Input", root)->AddComponent<MOTA_Input>();
+
+    GameObject* aero = Part("MOTA_AeroDynamics", root);
+    aero->AddComponent<MOTA_AeroDynamics>();
+    // Engine, axles and batteries sit low, slightly behind the middle.
+    Part("COM", aero->transform())->transform()->SetLocalPosition({0.0f, 0.6f, kCenterOfMassZ});
+
+    auto* stability = Part("MOTA_Stability", root)->AddComponent<MOTA_Stability>();
+    // A long wheelbase turns slowly: a gentle yaw helper keeps the bus from being spun.
+    stability->steerHelperStrength = 0.05f;
+
+    AddCityBusLamps(root);
+    AddCityBusBodyParts(root, body);
 
     auto* damage = Part("MOTA_Damage", root)->AddComponent<MOTA_Damage>();
     damage->saveName = "CityBus";

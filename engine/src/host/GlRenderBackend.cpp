@@ -21,6 +21,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 
@@ -62,6 +63,7 @@ in vec2 vUv;
 uniform sampler2D uMainTex;
 uniform vec2 uMainTexScale;
 uniform vec4 uColor;
+uniform vec3 uEmission;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform float uFogDensity;
@@ -77,7 +79,7 @@ void main() {
     float fog = 1.0 - exp(-fogDistance * fogDistance);
     float len = length(vNormal);
     if (len < 1e-5) {
-        fragColor = vec4(mix(base.rgb, uFogColor, fog), base.a);
+        fragColor = vec4(mix(base.rgb + uEmission, uFogColor, fog), base.a);
         return;
     }
     vec3 n = vNormal / len;
@@ -100,7 +102,7 @@ void main() {
         }
         light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * reach;
     }
-    fragColor = vec4(mix(base.rgb * light, uFogColor, fog), base.a);
+    fragColor = vec4(mix(base.rgb * light + uEmission, uFogColor, fog), base.a);
 }
 )";
 
@@ -212,9 +214,9 @@ struct GlRenderBackend::State {
     GlSky sky;
     GlEffects effects;
     GLint textureScale = -1;
-    GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, ambient = -1, eye = -1,
-          fogDensity = -1, fogColor = -1, lightCount = -1, lightPosition = -1, lightColor = -1,
-          lightSpot = -1;
+    GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, emission = -1,
+          ambient = -1, eye = -1, fogDensity = -1, fogColor = -1, lightCount = -1,
+          lightPosition = -1, lightColor = -1, lightSpot = -1;
     std::vector<Translucent> translucent;
     int drawCalls = 0;
 
@@ -239,11 +241,25 @@ struct GlRenderBackend::State {
         glUniformMatrix4fv(model, 1, GL_FALSE, m.m);
         glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, normal);
         glUniform4f(color, tint.r, tint.g, tint.b, tint.a);
+        const Color glow = Emission(renderer);
+        glUniform3f(emission, glow.r, glow.g, glow.b);
         // Triangles are clockwise from the front; a mirroring transform turns them round.
         glFrontFace(determinant < 0.0f ? GL_CCW : GL_CW);
         glBindVertexArray(mesh.vertexArray);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls;
+    }
+
+    /// The glow of a lamp's glass: the emission colour of the renderer's first material while
+    /// its emission keyword is on; black for every other material.
+    static Color Emission(const Renderer& renderer) {
+        static const int emissionColor = Shader::PropertyToID("_EmissionColor");
+        const auto& materials = renderer.sharedMaterials();
+        const Material* material = materials.empty() ? nullptr : materials.front().get();
+        if (!material || !material->HasProperty(emissionColor) ||
+            !material->IsKeywordEnabled("_EMISSION"))
+            return Color::black();
+        return material->GetColor(emissionColor);
     }
 
     void SetLights(std::span<Light* const> lights) {
@@ -252,7 +268,8 @@ struct GlRenderBackend::State {
         int count = 0;
         for (Light* light : lights) {
             if (count == kMaxLights) break;
-            if (!light || light->type == LightType::Area) continue;
+            // A dark lamp adds nothing; it must not take the place of one that shines.
+            if (!light || light->type == LightType::Area || light->intensity <= 0.0f) continue;
             const Transform* t = light->transform();
             float* p = positions + count * 4;
             float* c = colors + count * 4;
@@ -289,6 +306,7 @@ GlRenderBackend::GlRenderBackend() : state_(std::make_unique<State>()) {
     s.viewProjection = glGetUniformLocation(s.program, "uViewProjection");
     s.normalMatrix = glGetUniformLocation(s.program, "uNormalMatrix");
     s.color = glGetUniformLocation(s.program, "uColor");
+    s.emission = glGetUniformLocation(s.program, "uEmission");
     s.ambient = glGetUniformLocation(s.program, "uAmbient");
     s.eye = glGetUniformLocation(s.program, "uEye");
     s.textureScale = glGetUniformLocation(s.program, "uMainTexScale");

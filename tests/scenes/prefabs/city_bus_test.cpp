@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Prefab.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
+#include "prefabs/CityBus.h"
+
+#include "Motadrive/Scripts/Vehicle/MOTA_AeroDynamics.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_DetachablePart.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Light.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
+
+using namespace engine;
+
+namespace {
+
+class CityBusTest : public testing_support::WorldTest {
+  protected:
+    void SetUp() override {
+        scenes::RegisterCityBusPrefab();
+        GameObject* road = GameObject::Create("Road");
+        road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+        road->AddComponent<BoxCollider>()->SetSize({60.0f, 1.0f, 400.0f});
+        GameObject* object = Instantiate("CityBus", {0.0f, 0.6f, -150.0f}, Quaternion::identity());
+        ASSERT_NE(object, nullptr);
+        bus = object->GetComponent<MOTA_CarController>();
+        world.RunFor(1.5f);
+    }
+    MOTA_CarController* bus = nullptr;
+};
+
+TEST_F(CityBusTest, CarriesItsAidsLampsAndBodyPartsWhichStayOnWhileItDrives) {
+    ASSERT_NE(bus->Stability(), nullptr);
+    ASSERT_NE(bus->AeroDynamics(), nullptr);
+    EXPECT_TRUE(bus->Stability()->enabled());
+    EXPECT_EQ(bus->Rigid()->centerOfMass(), Vector3(0.0f, 0.6f, -0.3f));
+    MOTA_Lights* lights = bus->Lights();
+    ASSERT_NE(lights, nullptr);
+    EXPECT_EQ(lights->lights.size(), 14u);
+    EXPECT_TRUE(lights->tailLightFound);
+
+    lights->lowBeamHeadlights = true;
+    world.RunFor(0.2f);
+    for (MOTA_Light* lamp : lights->Headlights()) {
+        const bool low = lamp->lightType == MOTA_Light::LightType::Headlight_LowBeam;
+        EXPECT_NEAR(lamp->LightSource()->intensity, low ? lamp->intensity : 0.0f, 1e-3f);
+    }
+
+    const auto parts = bus->GetComponentsInChildren<MOTA_DetachablePart>(true);
+    ASSERT_EQ(parts.size(), 4u);
+    std::vector<Vector3> authored;
+    for (MOTA_DetachablePart* part : parts) authored.push_back(part->transform()->localPosition());
+    bus->Rigid()->SetVelocity(bus->transform()->forward() * 12.0f);
+    world.RunFor(2.0f);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        MOTA_DetachablePart* part = parts[i];
+        EXPECT_TRUE(part->enabled()) << part->gameObject()->name;
+        EXPECT_FALSE(part->broken) << part->gameObject()->name;
+        EXPECT_EQ(part->transform()->parent(), bus->transform());
+        EXPECT_LT((part->transform()->localPosition() - authored[i]).magnitude(), 0.05f)
+            << part->gameObject()->name;
+    }
+}
+
+}  // namespace

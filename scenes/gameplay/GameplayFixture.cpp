@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/GameArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -39,16 +40,20 @@ const Color kEndMarker{0.95f, 0.5f, 0.1f, 1.0f};
 void BuildRoad(Transform* environment) {
     GameObject* road = MakeBlock("Road", environment, {0.0f, -0.5f, kRoadLength * 0.4f},
                                  {kRoadWidth, 1.0f, kRoadLength}, kTarmac);
+    art::Dress(road, art::Surface::RoadLanes, {1.0f, kRoadLength / 12.0f});  // a dash every 12 m
     auto* ground = road->AddComponent<BoxCollider>();
     if (MOTA_GroundMaterials* grounds = MOTA_GroundMaterials::Instance();
         grounds && !grounds->frictions.empty())
         ground->SetSharedMaterial(grounds->frictions[0].groundMaterial);
     for (float x : {-1.0f, 1.0f}) {
-        MakeBlock("Kerb", environment, {x * (kRoadWidth * 0.5f + 1.5f), 0.05f, kRoadLength * 0.4f},
-                  {3.0f, 0.1f, kRoadLength}, kKerb);
-        MakeBlock("Grass", environment,
-                  {x * (kRoadWidth * 0.5f + 23.0f), -0.05f, kRoadLength * 0.4f},
-                  {40.0f, 0.1f, kRoadLength}, kGrass);
+        art::Dress(MakeBlock("Kerb", environment,
+                             {x * (kRoadWidth * 0.5f + 1.5f), 0.05f, kRoadLength * 0.4f},
+                             {3.0f, 0.1f, kRoadLength}, kKerb),
+                   art::Surface::Kerb, {1.0f, kRoadLength / 3.0f});
+        art::Dress(MakeBlock("Grass", environment,
+                             {x * (kRoadWidth * 0.5f + 23.0f), -0.05f, kRoadLength * 0.4f},
+                             {40.0f, 0.1f, kRoadLength}, kGrass),
+                   art::Surface::Grass, {40.0f / 4.0f, kRoadLength / 4.0f});
     }
     GameObject* sun = GameObject::Create("Sun", environment);
     sun->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});

@@ -1,22 +1,31 @@
 #include "prefabs/CityBus.h"
 
+#include "art/GameArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 
 #include "Motadrive/Scripts/Vehicle/MOTA_Axle.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axles.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Clutch.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Damage.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Differential.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Engine.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_FuelTank.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Lod.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
+#include "prefabs/SubdividedBox.h"
 
 using namespace engine;
 
@@ -25,14 +34,18 @@ namespace scenes {
 namespace {
 
 // Body of a 12 m low-floor bus, axles placed by its 2.7 m front and 3.4 m rear overhangs.
-constexpr float kMass = 12000.0f;            ///< kg
-constexpr float kTrack = 1.05f;              ///< m from the centre line to a wheel
-constexpr float kFrontAxleZ = 3.3f;          ///< m
-constexpr float kRearAxleZ = -2.6f;          ///< m
-constexpr float kWheelMountY = 0.55f;        ///< m above the root
-constexpr float kWheelRadius = 0.5f;         ///< m
-constexpr float kMaxBrakeTorque = 15000.0f;  ///< N·m per axle at full brake
-constexpr float kCenterOfMassZ = -0.3f;      ///< m: the engine sits at the back
+constexpr float kMass = 12000.0f;             ///< kg
+constexpr float kTrack = 1.05f;               ///< m from the centre line to a wheel
+constexpr float kFrontAxleZ = 3.3f;           ///< m
+constexpr float kRearAxleZ = -2.6f;           ///< m
+constexpr float kWheelMountY = 0.55f;         ///< m above the root
+constexpr float kWheelRadius = 0.5f;          ///< m
+constexpr float kMaxBrakeTorque = 15000.0f;   ///< N·m per axle at full brake
+constexpr float kCenterOfMassZ = -0.3f;       ///< m: the engine sits at the back
+const Vector3 kBodySize{2.55f, 2.8f, 12.0f};  ///< m
+constexpr float kTankCapacity = 200.0f;       ///< l
+// 0.225 l/s at a cruising 1500 rpm: a full tank lasts about 15 minutes of driving, a level.
+constexpr float kFuelPerRawBurn = 0.00015f;  ///< l per unit of raw burn
 
 GameObject* Part(const char* name, Transform* root) {
     return GameObject::Create(name, root);
@@ -90,12 +103,15 @@ GameObject* BuildCityBus() {
     // Engine, axles and batteries sit low, slightly behind the middle.
     body->SetCenterOfMass({0.0f, 0.6f, kCenterOfMassZ});
     bus->AddComponent<MOTA_CarController>();
+    bus->AddComponent<engine::BlobShadow>()->size = {2.9f, 12.4f};  // m
 
-    GameObject* shell = Primitives::Create(PrimitiveType::Cube, "Body");
-    shell->transform()->SetParent(root, false);
+    // Built at its real size, unscaled, in 20 cm cells, so a collision dents it where it hit.
+    GameObject* shell = GameObject::Create("Body", root);
     shell->transform()->SetLocalPosition({0.0f, 1.75f, 0.0f});
-    shell->transform()->SetLocalScale({2.55f, 2.8f, 12.0f});
-    shell->AddComponent<BoxCollider>();
+    shell->AddComponent<MeshFilter>()->SetSharedMesh(BuildSubdividedBox(kBodySize, 0.2f));
+    shell->AddComponent<MeshRenderer>()->SetSharedMaterial(Primitives::DefaultMaterial());
+    shell->AddComponent<BoxCollider>()->SetSize(kBodySize);
+    art::Dress(shell, art::Surface::BusLivery);
 
     auto* engine = Part("MOTA_Engine", root)->AddComponent<MOTA_Engine>();
     engine->minEngineRPM = 600.0f;
@@ -141,6 +157,21 @@ GameObject* BuildCityBus() {
     differential->connectedAxle = rear;
 
     Part("MOTA_Input", root)->AddComponent<MOTA_Input>();
+
+    auto* damage = Part("MOTA_Damage", root)->AddComponent<MOTA_Damage>();
+    damage->saveName = "CityBus";
+    // Ten knocks wreck the bus; a dent reaches at most 30 cm into the body.
+    damage->maximumDamage = 0.3f;
+    damage->deformationRadius = 0.9f;
+    damage->recalculateNormals = true;
+
+    Part("MOTA_Lod", root)->AddComponent<MOTA_Lod>();
+
+    Transform* addons = Part("MOTA_OtherAddons", root)->transform();
+    addons->gameObject()->AddComponent<MOTA_OtherAddons>();
+    auto* tank = Part("MOTA_FuelTank", addons)->AddComponent<MOTA_FuelTank>();
+    tank->fuelTankCapacity = kTankCapacity;
+    tank->fuelConsumptionMultiplier = kFuelPerRawBurn;
     return bus;
 }
 

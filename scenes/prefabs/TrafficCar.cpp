@@ -10,6 +10,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -120,6 +121,8 @@ GameObject* BuildTrafficCar(const TrafficCarSpec& spec) {
     body->SetMass(spec.mass);
     body->SetDrag(0.02f);
     body->SetAngularDrag(0.5f);
+    root->AddComponent<engine::BlobShadow>()->size = {spec.bodySize.x + 0.3f,
+                                                      spec.bodySize.z + 0.4f};  // m
 
     const float bodyY = spec.groundClearance + spec.bodySize.y * 0.5f;
     GameObject* shell = Box("Body", t, {0.0f, bodyY, 0.0f}, spec.bodySize, spec.paint);

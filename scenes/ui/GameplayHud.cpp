@@ -261,17 +261,25 @@ void BuildPanels(UIManager& hud, GameplayHud& out, Transform* root) {
     }
 }
 
-/// An offer canvas: its FuelScript on the root and, so far, the give-up button.
-GameObject* BuildOffer(const char* name, const char* title, const char* body) {
+/// An offer canvas: its FuelScript on the root, a coin and a video payment and the give-up
+/// button.
+GameObject* BuildOffer(const char* name, const char* title, const char* body,
+                       void (FuelScript::*payWithCoins)(), void (FuelScript::*payWithVideo)()) {
     Canvas* canvas = ui::MakeCanvas(name, 10);
     Transform* root = canvas->transform();
     auto* offer = root->gameObject()->AddComponent<FuelScript>();
     RectTransform* panel = ui::MakeStretched("Dim", root);
     panel->gameObject()->AddComponent<Image>()->SetColor(kDim);
-    Image* box = ui::MakeImage("Box", panel, {kCentre, {}, {560, 300}}, kPanelBack);
-    ui::MakeText("Title", box->transform(), {kTop, {0, -20}, {540, 60}}, title, 38.0f);
-    ui::MakeText("Body", box->transform(), {kCentre, {0, 20}, {520, 100}}, body, 20.0f);
-    Button* close = ui::MakeButton("Close", box->transform(), {{0.5f, 0.0f}, {0, 24}, {200, 60}},
+    Image* box = ui::MakeImage("Box", panel, {kCentre, {}, {640, 320}}, kPanelBack);
+    ui::MakeText("Title", box->transform(), {kTop, {0, -20}, {600, 60}}, title, 38.0f);
+    ui::MakeText("Body", box->transform(), {kCentre, {0, 40}, {600, 80}}, body, 20.0f);
+    Button* coins = ui::MakeButton("PayCoins", box->transform(),
+                                   {{0.5f, 0.0f}, {-205, 24}, {190, 60}}, kCoin, "1000 coins");
+    coins->onClick.Add(offer, payWithCoins);
+    Button* video = ui::MakeButton("PayVideo", box->transform(), {{0.5f, 0.0f}, {0, 24}, {190, 60}},
+                                   kGo, "Watch video");
+    video->onClick.Add(offer, payWithVideo);
+    Button* close = ui::MakeButton("Close", box->transform(), {{0.5f, 0.0f}, {205, 24}, {190, 60}},
                                    kStop, "Give up");
     close->onClick.Add(offer, &FuelScript::ClosePanel);
     return root->gameObject();
@@ -307,10 +315,14 @@ void AddMinimapMarker(const GameplayHud& hud, const Vector3& world, Color color)
 }
 
 void RegisterOfferPrefabs() {
-    Prefab::Register("FuelOffer",
-                     [] { return BuildOffer("FuelOffer", "Out of fuel", "The tank is empty."); });
+    Prefab::Register("FuelOffer", [] {
+        return BuildOffer("FuelOffer", "Out of fuel", "The tank is empty. Refill it to drive on.",
+                          &FuelScript::PayFuelTankPrice, &FuelScript::AddFullWithAd);
+    });
     Prefab::Register("RepairOffer", [] {
-        return BuildOffer("RepairOffer", "Bus wrecked", "The bus is too damaged to drive on.");
+        return BuildOffer("RepairOffer", "Bus wrecked",
+                          "The bus is too damaged to drive on. Repair it to go on.",
+                          &FuelScript::PayRepairWithCoins, &FuelScript::PayRepairWithads);
     });
 }
 

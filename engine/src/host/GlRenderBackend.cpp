@@ -5,18 +5,24 @@
 #include <span>
 #include <vector>
 
+#include "GlEffects.h"
 #include "GlProgram.h"
+#include "GlSky.h"
+#include "GlTextureUploader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/host/MeshCache.h"
+#include "engine/host/TextureCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -26,17 +32,20 @@ constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
+out vec2 vUv;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
+    vUv = aUv;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -49,18 +58,26 @@ const int kMaxLights = 8;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uMainTex;
+uniform vec2 uMainTexScale;
 uniform vec4 uColor;
 uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform float uFogDensity;
+uniform vec3 uFogColor;
 uniform int uLightCount;
 uniform vec4 uLightPosition[kMaxLights];
 uniform vec4 uLightColor[kMaxLights];
 uniform vec4 uLightSpot[kMaxLights];
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor;
+    vec4 base = uColor * vColor * texture(uMainTex, vUv * uMainTexScale);
+    float fogDistance = length(vWorld - uEye) * uFogDensity;
+    float fog = 1.0 - exp(-fogDistance * fogDistance);
     float len = length(vNormal);
     if (len < 1e-5) {
-        fragColor = base;
+        fragColor = vec4(mix(base.rgb, uFogColor, fog), base.a);
         return;
     }
     vec3 n = vNormal / len;
@@ -83,13 +100,11 @@ void main() {
         }
         light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * reach;
     }
-    fragColor = vec4(base.rgb * light, base.a);
+    fragColor = vec4(mix(base.rgb * light, uFogColor, fog), base.a);
 }
 )";
 
 constexpr float kAmbient[3] = {0.32f, 0.34f, 0.38f};
-/// What a camera that clears to its sky shows: the engine draws no sky box.
-constexpr Color kSky{0.55f, 0.7f, 0.88f, 1.0f};
 
 class GlMeshUploader final : public MeshUploader {
   public:
@@ -110,6 +125,9 @@ class GlMeshUploader final : public MeshUploader {
             glEnableVertexAttribArray(2);
             glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<const void*>(6 * sizeof(float)));
+            glEnableVertexAttribArray(3);
+            glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(10 * sizeof(float)));
         }
         PackMesh(mesh, vertices_, indices_);
         const GLenum usage = mesh.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
@@ -171,22 +189,50 @@ float NormalMatrix(const Matrix4x4& m, float (&out)[9]) {
 }  // namespace
 
 struct GlRenderBackend::State {
+    /// How a material shows: its main colour and texture, and how often the texture repeats.
+    struct Surface {
+        Color tint;
+        GLuint texture;
+        Vector2 scale;
+    };
     struct Translucent {
         float distance;  ///< squared m from the camera
         Renderer* renderer;
         const GpuMesh* mesh;
-        Color color;
+        Surface surface;
     };
 
     GlMeshUploader uploader;
     MeshCache meshes{uploader};
+    GlTextureUploader textureUploader;
+    TextureCache textures{textureUploader};
+    GLuint white = 0;
+    GLuint boundTexture = 0;
     GLuint program = 0;
-    GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, ambient = -1,
-          lightCount = -1, lightPosition = -1, lightColor = -1, lightSpot = -1;
+    GlSky sky;
+    GlEffects effects;
+    GLint textureScale = -1;
+    GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, ambient = -1, eye = -1,
+          fogDensity = -1, fogColor = -1, lightCount = -1, lightPosition = -1, lightColor = -1,
+          lightSpot = -1;
     std::vector<Translucent> translucent;
     int drawCalls = 0;
 
-    void Draw(Renderer& renderer, const GpuMesh& mesh, Color tint) {
+    /// What a material shows; without a main texture it samples white.
+    Surface SurfaceOf(const Material* material) {
+        if (!material) return {Color::white(), white, {1.0f, 1.0f}};
+        const auto texture = std::dynamic_pointer_cast<Texture2D>(material->mainTexture());
+        const GpuTexture* gpu = textures.Prepare(texture);
+        return {material->color(), gpu ? gpu->handle : white, material->mainTextureScale()};
+    }
+
+    void Draw(Renderer& renderer, const GpuMesh& mesh, const Surface& surface) {
+        if (surface.texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, surface.texture);
+            boundTexture = surface.texture;
+        }
+        glUniform2f(textureScale, surface.scale.x, surface.scale.y);
+        const Color tint = surface.tint;
         const Matrix4x4& m = renderer.transform()->localToWorldMatrix();
         float normal[9];
         const float determinant = NormalMatrix(m, normal);
@@ -244,19 +290,28 @@ GlRenderBackend::GlRenderBackend() : state_(std::make_unique<State>()) {
     s.normalMatrix = glGetUniformLocation(s.program, "uNormalMatrix");
     s.color = glGetUniformLocation(s.program, "uColor");
     s.ambient = glGetUniformLocation(s.program, "uAmbient");
+    s.eye = glGetUniformLocation(s.program, "uEye");
+    s.textureScale = glGetUniformLocation(s.program, "uMainTexScale");
+    s.fogDensity = glGetUniformLocation(s.program, "uFogDensity");
+    s.fogColor = glGetUniformLocation(s.program, "uFogColor");
     s.lightCount = glGetUniformLocation(s.program, "uLightCount");
     s.lightPosition = glGetUniformLocation(s.program, "uLightPosition");
     s.lightColor = glGetUniformLocation(s.program, "uLightColor");
     s.lightSpot = glGetUniformLocation(s.program, "uLightSpot");
+    glUseProgram(s.program);
+    glUniform1i(glGetUniformLocation(s.program, "uMainTex"), 0);
+    s.white = CreateWhiteTexture();
 }
 
 GlRenderBackend::~GlRenderBackend() {
     state_->meshes.ReleaseAll();
+    state_->textures.ReleaseAll();
+    if (state_->white) glDeleteTextures(1, &state_->white);
     if (state_->program) glDeleteProgram(state_->program);
 }
 
 bool GlRenderBackend::ok() const {
-    return state_->program != 0;
+    return state_->program != 0 && state_->sky.ok() && state_->effects.ok();
 }
 
 const MeshCache& GlRenderBackend::meshes() const {
@@ -294,8 +349,7 @@ void GlRenderBackend::DrawView(const RenderView& view) {
     glDepthMask(GL_TRUE);
     switch (camera->clearFlags) {
         case CameraClearFlags::Skybox:
-            glClearColor(kSky.r, kSky.g, kSky.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClearFlags::SolidColor: {
             const Color c = camera->backgroundColor;
@@ -310,10 +364,20 @@ void GlRenderBackend::DrawView(const RenderView& view) {
             break;
     }
 
-    glUseProgram(s.program);
     const Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    const bool toSky = camera->clearFlags == CameraClearFlags::Skybox;
+    if (toSky) {
+        s.sky.Draw(viewProjection.inverse());
+        ++s.drawCalls;
+    }
+    const Vector3 eye = camera->transform()->position();
+    glUseProgram(s.program);
     glUniformMatrix4fv(s.viewProjection, 1, GL_FALSE, viewProjection.m);
     glUniform3fv(s.ambient, 1, kAmbient);
+    glUniform3f(s.eye, eye.x, eye.y, eye.z);
+    // Only a camera showing the sky fogs into it; one clearing to a colour keeps crisp meshes.
+    glUniform1f(s.fogDensity, toSky ? GlSky::kFogDensity : 0.0f);
+    glUniform3f(s.fogColor, GlSky::kHorizon.r, GlSky::kHorizon.g, GlSky::kHorizon.b);
     s.SetLights(view.lights);
 
     glEnable(GL_DEPTH_TEST);
@@ -321,8 +385,10 @@ void GlRenderBackend::DrawView(const RenderView& view) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.white);
+    s.boundTexture = s.white;
 
-    const Vector3 eye = camera->transform()->position();
     s.translucent.clear();
     for (Renderer* renderer : view.renderers) {
         if (!renderer) continue;
@@ -331,13 +397,13 @@ void GlRenderBackend::DrawView(const RenderView& view) {
         if (!gpu) continue;
         const auto& materials = renderer->sharedMaterials();
         const Material* material = materials.empty() ? nullptr : materials.front().get();
-        const Color tint = material ? material->color() : Color::white();
-        if (tint.a < 0.999f || (material && material->renderQueue >= 3000)) {
+        const State::Surface surface = s.SurfaceOf(material);
+        if (surface.tint.a < 0.999f || (material && material->renderQueue >= 3000)) {
             const Vector3 d = renderer->bounds().center - eye;
-            s.translucent.push_back({d.sqrMagnitude(), renderer, gpu, tint});
+            s.translucent.push_back({d.sqrMagnitude(), renderer, gpu, surface});
             continue;
         }
-        s.Draw(*renderer, *gpu, tint);
+        s.Draw(*renderer, *gpu, surface);
     }
 
     if (!s.translucent.empty()) {
@@ -348,16 +414,18 @@ void GlRenderBackend::DrawView(const RenderView& view) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const State::Translucent& t : s.translucent) s.Draw(*t.renderer, *t.mesh, t.color);
+        for (const State::Translucent& t : s.translucent) s.Draw(*t.renderer, *t.mesh, t.surface);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    s.drawCalls += s.effects.Draw(view, viewProjection);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderBackend::EndFrame() {
     state_->meshes.ReleaseUnused();
+    state_->textures.ReleaseUnused();
 }
 
 }  // namespace engine

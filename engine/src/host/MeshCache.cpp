@@ -45,17 +45,20 @@ void PackMesh(const Mesh& mesh, std::vector<float>& vertices, std::vector<std::u
     const auto& positions = data.vertices;
     const auto& normals = data.normals;
     const auto& colors = data.colors;
+    const auto& uv = data.uv;
     const auto& triangles = data.triangles;
     const bool hasNormals = normals.size() == positions.size();
     const bool hasColors = colors.size() == positions.size();
+    const bool hasUv = uv.size() == positions.size();
 
     vertices.clear();
     vertices.reserve(positions.size() * kPackedFloatsPerVertex);
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector3 n = hasNormals ? normals[i] : Vector3::zero();
         const Color c = hasColors ? colors[i] : Color::white();
+        const Vector2 t = hasUv ? uv[i] : Vector2{};
         vertices.insert(vertices.end(), {positions[i].x, positions[i].y, positions[i].z, n.x, n.y,
-                                         n.z, c.r, c.g, c.b, c.a});
+                                         n.z, c.r, c.g, c.b, c.a, t.x, t.y});
     }
     indices.clear();
     indices.reserve(triangles.size());

@@ -1,6 +1,7 @@
 #include "engine/host/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/host/FontAtlas.h"
 
@@ -21,7 +22,51 @@ int VerticalSlot(TextAnchor a) {
     return static_cast<int>(a) / 3;  // upper, middle, lower
 }
 
+constexpr size_t kLongestTag = 24;  ///< codepoints between '<' and '>', "<color=#rrggbbaa>" fits
+
+struct NamedColor {
+    std::string_view name;
+    Color32 color;
+};
+constexpr std::array<NamedColor, 22> kNamedColors = {{
+    {"aqua", {0, 255, 255}},    {"black", {0, 0, 0}},           {"blue", {0, 0, 255}},
+    {"brown", {165, 42, 42}},   {"cyan", {0, 255, 255}},        {"darkblue", {0, 0, 160}},
+    {"fuchsia", {255, 0, 255}}, {"green", {0, 128, 0}},         {"grey", {128, 128, 128}},
+    {"gray", {128, 128, 128}},  {"lightblue", {173, 216, 230}}, {"lime", {0, 255, 0}},
+    {"magenta", {255, 0, 255}}, {"maroon", {128, 0, 0}},        {"navy", {0, 0, 128}},
+    {"olive", {128, 128, 0}},   {"orange", {255, 165, 0}},      {"purple", {128, 0, 128}},
+    {"red", {255, 0, 0}},       {"silver", {192, 192, 192}},    {"white", {255, 255, 255}},
+    {"yellow", {255, 255, 0}},
+}};
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 }  // namespace
+
+std::optional<Color32> ParseTagColor(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    if (!value.empty() && value.front() == '#') {
+        const std::string_view hex = value.substr(1);
+        if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+        std::uint8_t channel[4] = {0, 0, 0, 255};
+        for (size_t i = 0; i < hex.size(); i += 2) {
+            const int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
+            if (hi < 0 || lo < 0) return std::nullopt;
+            channel[i / 2] = static_cast<std::uint8_t>(hi * 16 + lo);
+        }
+        return Color32(channel[0], channel[1], channel[2], channel[3]);
+    }
+    for (const NamedColor& named : kNamedColors)
+        if (named.name == value) return named.color;
+    return std::nullopt;
+}
 
 void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
     out.clear();
@@ -64,6 +109,53 @@ void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
         out.push_back(c);
         i += static_cast<size_t>(extra) + 1;
     }
+}
+
+void TextLayout::ReadTags() {
+    colors_.clear();
+    colorStack_.clear();
+    char tag[kLongestTag + 1];
+    size_t out = 0;
+    for (size_t i = 0; i < codepoints_.size();) {
+        const char32_t c = codepoints_[i];
+        if (c == U'<') {
+            size_t close = i + 1;
+            size_t length = 0;
+            bool ascii = true;
+            while (close < codepoints_.size() && close - i <= kLongestTag &&
+                   codepoints_[close] != U'>') {
+                ascii = ascii && codepoints_[close] < 0x80;
+                if (ascii && length < kLongestTag)
+                    tag[length++] = static_cast<char>(codepoints_[close]);
+                ++close;
+            }
+            bool known = false;
+            if (ascii && close < codepoints_.size() && codepoints_[close] == U'>') {
+                const std::string_view t(tag, length);
+                if (t.starts_with("color=")) {
+                    if (auto color = ParseTagColor(t.substr(6))) {
+                        colorStack_.push_back(*color);
+                        known = true;
+                    }
+                } else if (t == "/color") {
+                    if (!colorStack_.empty()) colorStack_.pop_back();
+                    known = true;
+                } else if (t == "b" || t == "/b" || t == "i" || t == "/i" || t == "/size" ||
+                           t.starts_with("size=")) {
+                    known = true;
+                }
+            }
+            if (known) {
+                i = close + 1;
+                continue;
+            }
+        }
+        codepoints_[out++] = c;
+        colors_.push_back(colorStack_.empty() ? std::nullopt
+                                              : std::optional<Color32>(colorStack_.back()));
+        ++i;
+    }
+    codepoints_.resize(out);
 }
 
 void TextLayout::BreakLines(const FontAtlas& font, float scale, float maxWidth) {
@@ -124,6 +216,7 @@ void TextLayout::Layout(const FontAtlas& font, std::string_view utf8, float font
     if (!font.loaded() || utf8.empty() || !(fontSize > 0.0f)) return;
     const float scale = fontSize / font.pixelHeight();
     DecodeUtf8(utf8, codepoints_);
+    ReadTags();
     BreakLines(font, scale, box.x);
 
     const float lineHeight = font.lineHeight() * scale;
@@ -150,6 +243,10 @@ void TextLayout::Layout(const FontAtlas& font, std::string_view utf8, float font
                 q.v0 = g->v0;
                 q.u1 = g->u1;
                 q.v1 = g->v1;
+                if (colors_[i]) {
+                    q.tinted = true;
+                    q.color = *colors_[i];
+                }
                 out.push_back(q);
             }
             x += g->advance * scale;

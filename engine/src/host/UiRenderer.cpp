@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "GlProgram.h"
 #include "engine/host/FontAtlas.h"
@@ -15,13 +16,14 @@ constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aDepth;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, aDepth * 2.0 - 1.0, 1.0);
 }
 )";
 
@@ -31,7 +33,7 @@ in vec4 vColor;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+    fragColor = vColor * texture(uAtlas, vUv);
 }
 )";
 
@@ -58,17 +60,26 @@ UiRenderer::UiRenderer(const FontAtlas* font) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(UiVertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, depth)));
     glBindVertexArray(0);
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // The atlas's coverage becomes the alpha of white texels, so glyphs, solid shapes and
+    // sprites share one shader.
+    std::vector<unsigned char> rgba;
     if (font && font->loaded()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->width(), font->height(), 0, GL_RED,
-                     GL_UNSIGNED_BYTE, font->pixels().data());
+        rgba.reserve(font->pixels().size() * 4);
+        for (unsigned char coverage : font->pixels())
+            rgba.insert(rgba.end(), {255, 255, 255, coverage});
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, font->width(), font->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, rgba.data());
     } else {
-        const unsigned char white = 255;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
+        const unsigned char white[4] = {255, 255, 255, 255};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -77,6 +88,7 @@ UiRenderer::UiRenderer(const FontAtlas* font) {
 }
 
 UiRenderer::~UiRenderer() {
+    sprites_.ReleaseAll();
     if (texture_) glDeleteTextures(1, &texture_);
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
@@ -106,10 +118,18 @@ void UiRenderer::Draw(const UiBatcher& batcher, int screenWidth, int screenHeigh
     glUseProgram(program_);
     glUniform2f(screen_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
 
     for (const UiBatch& batch : batcher.batches()) {
         if (batch.count == 0) continue;
+        const GpuTexture* sprite = sprites_.Prepare(batch.texture);
+        glBindTexture(GL_TEXTURE_2D, sprite ? sprite->handle : texture_);
+        // World-space canvases hide behind the scene the cameras left in the depth buffer.
+        if (batch.depthTested) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
         if (batch.clipped) {
             const GLint x = static_cast<GLint>(std::floor(batch.clip.xMin()));
             const GLint y = static_cast<GLint>(std::floor(batch.clip.yMin()));
@@ -123,9 +143,12 @@ void UiRenderer::Draw(const UiBatcher& batcher, int screenWidth, int screenHeigh
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    sprites_.ReleaseUnused();
 }
 
 }  // namespace engine

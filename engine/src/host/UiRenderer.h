@@ -1,13 +1,17 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include "GlTextureUploader.h"
+#include "engine/host/TextureCache.h"
+
 namespace engine {
 
 class FontAtlas;
 class UiBatcher;
 
-/// Draws a UiBatcher's triangles over the frame with one texture (the font atlas, or a white
-/// texel without one), blending by alpha, one draw call per batch. Needs a current context.
+/// Draws a UiBatcher's triangles over the frame, blending by alpha, one draw call per batch
+/// with the batch's texture: a sprite's, else the font atlas (a white texel without one).
+/// Needs a current context.
 class UiRenderer {
   public:
     /// `font` may be null or not loaded: solid shapes still draw.
@@ -23,6 +27,8 @@ class UiRenderer {
     GLuint program_ = 0;
     GLint screen_ = -1;
     GLuint vertexArray_ = 0, vertexBuffer_ = 0, texture_ = 0;
+    GlTextureUploader uploader_;
+    TextureCache sprites_{uploader_};
     size_t capacity_ = 0;  ///< bytes of the vertex buffer
 };
 

@@ -1,5 +1,6 @@
-// Lights, flares and projectors only join and leave the render system's lists.
+// Lights, flares, projectors and blob shadows only join and leave the render system's lists.
 #include "engine/core/SystemCache.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/Projector.h"
@@ -34,6 +35,13 @@ void Projector::OnEnable() {
     Join(system_, this);
 }
 void Projector::OnDisable() {
+    if (system_) system_->Remove(this);
+}
+
+void BlobShadow::OnEnable() {
+    Join(system_, this);
+}
+void BlobShadow::OnDisable() {
     if (system_) system_->Remove(this);
 }
 

@@ -20,6 +20,23 @@ int Material::MainTexId() {
     return id;
 }
 
+int Material::MainTexScaleOffsetId() {
+    static const int id = Shader::PropertyToID("_MainTex_ST");
+    return id;
+}
+
+Vector2 Material::mainTextureScale() const {
+    if (!HasProperty(MainTexScaleOffsetId())) return {1.0f, 1.0f};
+    const Vector4 st = GetVector(MainTexScaleOffsetId());
+    return {st.x, st.y};
+}
+
+void Material::SetMainTextureScale(Vector2 scale) {
+    const Vector4 st = HasProperty(MainTexScaleOffsetId()) ? GetVector(MainTexScaleOffsetId())
+                                                           : Vector4(1, 1, 0, 0);
+    SetVector(MainTexScaleOffsetId(), Vector4(scale.x, scale.y, st.z, st.w));
+}
+
 Material::Material() : Material(Shader::Find("Standard")) {}
 
 Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {

@@ -221,9 +221,13 @@ void ParticleSystem::OnDisable() {
 
 // --- renderer ---------------------------------------------------------------------------
 
-bool ParticleSystemRenderer::GeometryBounds(Bounds& out) const {
+const ParticleSystem* ParticleSystemRenderer::particleSystem() const {
     if (!system_) system_ = GetComponent<ParticleSystem>();
-    const ParticleSystem* ps = system_.get();
+    return system_.get();
+}
+
+bool ParticleSystemRenderer::GeometryBounds(Bounds& out) const {
+    const ParticleSystem* ps = particleSystem();
     if (!ps || ps->particles().empty()) return false;
     const auto& particles = ps->particles();
     out = Bounds(particles.front().position, Vector3::zero());

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
@@ -126,6 +127,13 @@ void RenderSystem::Add(TrailRenderer* trail) {
 void RenderSystem::Remove(TrailRenderer* trail) {
     trails_.Remove(trail);
 }
+void RenderSystem::Add(BlobShadow* shadow) {
+    shadows_.Add(shadow);
+}
+void RenderSystem::Remove(BlobShadow* shadow) {
+    shadows_.Remove(shadow);
+}
+
 void RenderSystem::Add(LensFlare* flare) {
     flares_.Add(flare);
 }
@@ -157,6 +165,7 @@ void RenderSystem::Render() {
     lights_.Collect(frameLights_);
     flares_.Collect(frameFlares_);
     projectors_.Collect(frameProjectors_);
+    shadows_.Collect(frameShadows_);
 
     backend_->BeginFrame();
     for (Camera* camera : drawOrder_) {
@@ -167,6 +176,7 @@ void RenderSystem::Render() {
         view.lights = frameLights_;
         view.flares = frameFlares_;
         view.projectors = frameProjectors_;
+        view.shadows = frameShadows_;
         backend_->DrawView(view);
     }
     backend_->EndFrame();

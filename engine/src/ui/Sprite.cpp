@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/data/Resources.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -53,6 +55,14 @@ void Sprite::FromJson(const nlohmann::json& json) {
     if (ReadNumbers(json, "pivot", name, p)) pivot = {p[0], p[1]};
     float b[4];
     if (ReadNumbers(json, "border", name, b)) border = {b[0], b[1], b[2], b[3]};
+}
+
+std::shared_ptr<Texture2D> Sprite::texture() const {
+    if (auto cached = texture_.lock(); cached && resolvedName_ == textureName) return cached;
+    auto found = std::dynamic_pointer_cast<Texture2D>(Resources::Find(textureName));
+    texture_ = found;
+    resolvedName_ = textureName;
+    return found;
 }
 
 }  // namespace engine

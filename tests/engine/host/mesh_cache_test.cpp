@@ -136,18 +136,19 @@ TEST_F(MeshCacheTest, PackingReadsLockedMeshesAndFillsMissingChannels) {
     EXPECT_EQ(log.Errors(), 0);
     ASSERT_EQ(v.size(), 3u * engine::kPackedFloatsPerVertex);
     EXPECT_EQ(i, (std::vector<std::uint32_t>{0, 2, 1}));
-    // Second vertex: position, no normal, white.
+    // Second vertex: position, no normal, white, no uv.
     const float* second = v.data() + engine::kPackedFloatsPerVertex;
     EXPECT_EQ(std::vector<float>(second, second + engine::kPackedFloatsPerVertex),
-              (std::vector<float>{4, 5, 6, 0, 0, 0, 1, 1, 1, 1}));
+              (std::vector<float>{4, 5, 6, 0, 0, 0, 1, 1, 1, 1, 0, 0}));
 
     mesh->SetReadable(true);
     mesh->SetNormals({{0, 1, 0}, {0, 1, 0}, {0, 0, 1}});
     mesh->SetColors({engine::Color::red(), engine::Color::green(), engine::Color::blue()});
+    mesh->SetUV({{0, 0}, {1, 0}, {0.25f, 0.75f}});
     engine::PackMesh(*mesh, v, i);
     const float* third = v.data() + 2 * engine::kPackedFloatsPerVertex;
     EXPECT_EQ(std::vector<float>(third, third + engine::kPackedFloatsPerVertex),
-              (std::vector<float>{7, 8, 9, 0, 0, 1, 0, 0, 1, 1}));
+              (std::vector<float>{7, 8, 9, 0, 0, 1, 0, 0, 1, 1, 0.25f, 0.75f}));
 }
 
 }  // namespace

@@ -114,3 +114,53 @@ TEST_F(LayoutTest, NothingToDrawGivesNoQuads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayoutTest, ColourTagsColourTheirGlyphsAndOtherTagsAreDropped) {
+    layout.Layout(*font, "<b>A</b><color=red>B<color=#0000FF80>C</color>D</color><size=30>E</size>",
+                  20, TextAnchor::UpperLeft, {0, 0}, quads);
+    ASSERT_EQ(quads.size(), 5u);
+    EXPECT_FALSE(quads[0].tinted);
+    EXPECT_TRUE(quads[1].tinted);
+    EXPECT_EQ(quads[1].color.r, 255);
+    EXPECT_EQ(quads[2].color.b, 255);
+    EXPECT_EQ(quads[2].color.a, 128);
+    EXPECT_EQ(quads[3].color.r, 255);  // the inner tag closed, the outer one holds
+    EXPECT_FALSE(quads[4].tinted);
+    EXPECT_NEAR(layout.width(), Width(U"ABCDE", 20), 1e-3f);
+
+    // What does not parse is text: a bad colour, an unknown tag, an unclosed bracket, and a
+    // closing tag without an opening one is simply dropped.
+    layout.Layout(*font, "<color=nope>x</color><u>y<z", 20, TextAnchor::UpperLeft, {0, 0}, quads);
+    EXPECT_EQ(quads.size(), std::u32string_view(U"<color=nope>x<u>y<z").size());
+    EXPECT_FALSE(quads[0].tinted);
+}
+
+TEST(TagColor, ParsesNamesAndHexAndRefusesTheRest) {
+    const struct {
+        const char* text;
+        bool ok;
+        engine::Color32 color;
+    } cases[] = {
+        {"red", true, {255, 0, 0, 255}},
+        {"#102030", true, {16, 32, 48, 255}},
+        {"#10203040", true, {16, 32, 48, 64}},
+        {"\"yellow\"", true, {255, 255, 0, 255}},
+        {"#12345", false, {}},
+        {"#gg0000", false, {}},
+        {"Red", false, {}},
+        {"", false, {}},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = engine::ParseTagColor(c.text);
+        ASSERT_EQ(parsed.has_value(), c.ok) << c.text;
+        if (!c.ok) continue;
+        EXPECT_EQ(parsed->r, c.color.r) << c.text;
+        EXPECT_EQ(parsed->g, c.color.g) << c.text;
+        EXPECT_EQ(parsed->b, c.color.b) << c.text;
+        EXPECT_EQ(parsed->a, c.color.a) << c.text;
+    }
+}
+
+}  // namespace

@@ -8,13 +8,16 @@
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Resources.h"
 #include "engine/host/UiBatcher.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
@@ -265,10 +268,110 @@ TEST_F(BatcherTest, WorldSpaceCanvasesAreProjectedThroughTheCamera) {
     // Centred in front of the camera, so centred on the 1280 × 720 render surface.
     EXPECT_NEAR(Extent().center().x, 640.0f, 0.5f);
     EXPECT_NEAR(Extent().center().y, 360.0f, 0.5f);
+    // Its corners carry the depth the scene's own 5 m away would have, to be tested against it.
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    EXPECT_TRUE(batcher.batches()[0].depthTested);
+    const engine::Vector4 clip =
+        camera->projectionMatrix() * camera->worldToCameraMatrix() * engine::Vector4(0, 0, 5, 1);
+    EXPECT_NEAR(vertices()[0].depth, (clip.z / clip.w + 1.0f) * 0.5f, 1e-4f);
+    EXPECT_GT(vertices()[0].depth, 0.0f);
+    EXPECT_LT(vertices()[0].depth, 1.0f);
 
     rt->SetPosition({0, 0, -5});  // behind the camera
     Build();
     EXPECT_TRUE(vertices().empty());
+}
+
+}  // namespace
+
+namespace {
+
+/// A 64 × 32 texture added to the resources, with a sprite on its right half.
+std::shared_ptr<engine::Sprite> AddSprite(const std::string& name, engine::Vector4 border = {}) {
+    auto texture = std::make_shared<engine::Texture2D>(64, 32);
+    texture->name = name + "Texture";
+    engine::Resources::Add(texture->name, texture);
+    auto sprite =
+        engine::Sprite::Create(name, texture->name, {32, 0, 32, 32}, {0.5f, 0.5f}, border);
+    return sprite;
+}
+
+TEST_F(BatcherTest, SpritesAreSampledFromTheirRectAndSplitBatchesByTexture) {
+    auto first = AddSprite("Button");
+    auto second = AddSprite("Panel");
+    MakeImage({-300, 0}, {100, 100})->sprite = first;
+    MakeImage({-100, 0}, {100, 100})->sprite = first;
+    MakeImage({100, 0}, {100, 100})->sprite = second;
+    MakeImage({300, 0}, {100, 100});  // no sprite: solid, from the font atlas
+    Build();
+    const auto& batches = batcher.batches();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].texture, first->texture());
+    EXPECT_EQ(batches[0].count, 12);  // two images of one texture share a batch
+    EXPECT_EQ(batches[1].texture, second->texture());
+    EXPECT_EQ(batches[2].texture, nullptr);
+    // The lower-left corner samples the sprite's lower-left texel corner, the upper-right
+    // one its upper-right corner: the right half of the texture.
+    float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (int i = 0; i < 6; ++i) {
+        const UiVertex& v = vertices()[static_cast<size_t>(i)];
+        u0 = std::min(u0, v.u), u1 = std::max(u1, v.u), v0 = std::min(v0, v.v),
+        v1 = std::max(v1, v.v);
+    }
+    EXPECT_FLOAT_EQ(u0, 0.5f);
+    EXPECT_FLOAT_EQ(u1, 1.0f);
+    EXPECT_FLOAT_EQ(v0, 0.0f);
+    EXPECT_FLOAT_EQ(v1, 1.0f);
+
+    // A sprite whose texture is gone draws as a solid shape rather than nothing.
+    engine::Resources::Remove("ButtonTexture");
+    engine::Resources::Remove("PanelTexture");
+    Build();
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    EXPECT_EQ(batcher.batches()[0].count, 24);
+}
+
+TEST_F(BatcherTest, SlicedSpritesKeepTheirBordersAndFilledOnesCutThePicture) {
+    auto sprite = AddSprite("Frame", {8, 8, 8, 8});
+    Image* sliced = MakeImage({0, 0}, {200, 100});  // 400..600 × 200..300
+    sliced->sprite = sprite;
+    sliced->type = Image::Type::Sliced;
+    Build();
+    ASSERT_EQ(vertices().size(), 9u * 6u);
+    EXPECT_FLOAT_EQ(Area(vertices()), 200.0f * 100.0f);
+    // The first cell is the lower-left corner: 8 px square, 8 texels of the sprite.
+    EXPECT_EQ(Extent(0, 6), Rect(400, 200, 8, 8));
+    float u1 = 0;
+    for (int i = 0; i < 6; ++i) u1 = std::max(u1, vertices()[static_cast<size_t>(i)].u);
+    EXPECT_FLOAT_EQ(u1, 40.0f / 64.0f);
+
+    sliced->type = Image::Type::Filled;
+    sliced->fillMethod = Image::FillMethod::Horizontal;
+    sliced->SetFillAmount(0.5f);
+    Build();
+    ASSERT_EQ(vertices().size(), 6u);
+    float u = 0;
+    for (const UiVertex& v : vertices()) u = std::max(u, v.u);
+    EXPECT_FLOAT_EQ(u, 48.0f / 64.0f);  // half of the sprite, not the whole of it squeezed
+    engine::Resources::Remove("FrameTexture");
+}
+
+TEST_F(BatcherTest, ColourTagsColourTheirGlyphsUnderTheGraphicsAlpha) {
+    if (!host_test::DefaultFont()) GTEST_SKIP() << "no system font";
+    auto* text = MakeRect("Label", canvas->transform(), {0, 0}, {400, 100})
+                     ->gameObject()
+                     ->AddComponent<engine::Text>();
+    text->SetText("a<color=#00ff00>b</color>c");
+    text->SetFontSize(20);
+    text->SetColor(Color(1, 1, 1, 0.5f));
+    Build();
+    ASSERT_EQ(vertices().size(), 18u);  // three glyphs: the tags draw nothing
+    EXPECT_EQ(vertices()[0].g, 255);
+    EXPECT_EQ(vertices()[0].r, 255);
+    EXPECT_EQ(vertices()[6].r, 0);
+    EXPECT_EQ(vertices()[6].g, 255);
+    EXPECT_EQ(vertices()[6].a, 128);
+    EXPECT_EQ(vertices()[12].r, 255);
 }
 
 }  // namespace

@@ -13,18 +13,22 @@
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Resources.h"
 #include "engine/host/WindowHost.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -194,6 +198,93 @@ TEST_F(WindowTest, DrawsTheCamerasThenTheInterfaceOnTop) {
     EXPECT_EQ(panel[0], 255);
     EXPECT_NEAR(panel[1], 128, 1);
     EXPECT_EQ(panel[2], 0);
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(WindowTest, SkyTexturesSpritesAndBlobShadowsShow) {
+    GameObject* eye = GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::Skybox;
+    eye->transform()->SetPosition({0, 1.5f, -6});
+    eye->transform()->LookAt(Vector3{0, 0, 0});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
+    sun->transform()->SetEulerAngles({50, -30, 0});
+
+    // A white box wearing a texture with a red and a blue half.
+    auto halves = std::make_shared<engine::Texture2D>(2, 1);
+    halves->SetPixel(0, 0, Color(1, 0, 0, 1));
+    halves->SetPixel(1, 0, Color(0, 0, 1, 1));
+    halves->filterMode = engine::FilterMode::Point;
+    halves->Apply();
+    Box("Textured", {0, 0.2f, 0}, Color::white(), {2, 2, 2})
+        ->GetComponent<engine::MeshRenderer>()
+        ->material()
+        ->SetMainTexture(halves);
+    Box("Floor", {0, -1.0f, 2}, Color(0.6f, 0.6f, 0.6f), {14, 0.2f, 14});
+    GameObject* shadowed = GameObject::Create("Shadowed");
+    shadowed->transform()->SetPosition({3.0f, -0.9f, -2.0f});
+    shadowed->AddComponent<engine::BlobShadow>()->size = {1.5f, 1.5f};
+
+    auto green = std::make_shared<engine::Texture2D>(8, 8);
+    green->Fill(Color(0, 1, 0, 1));
+    green->Apply();
+    engine::Resources::Add("WindowTestGreen", green);
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>();
+    MakeRect("Badge", root, {-540, -260}, {160, 120})  // 20..180 × 40..160
+        ->gameObject()
+        ->AddComponent<engine::Image>()
+        ->sprite = engine::Sprite::Create("Badge", "WindowTestGreen", {0, 0, 8, 8});
+
+    // A magenta sign standing behind the box: the box hides its middle.
+    GameObject* sign = GameObject::Create("Sign");
+    auto* signRect = sign->AddComponent<engine::RectTransform>();
+    sign->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    signRect->SetSizeDelta({5, 3});
+    signRect->SetPosition({0, 0.2f, 3});
+    MakeRect("Face", sign, {0, 0}, {5, 3})
+        ->gameObject()
+        ->AddComponent<engine::Image>()
+        ->SetColor(Color(1, 0, 1, 1));
+
+    engine::WindowOptions options;
+    options.frames = 2;
+    options.screenshotPath = shot;
+    const engine::WindowRun run = engine::RunWindow(world, options);
+    engine::Resources::Remove("WindowTestGreen");
+    ASSERT_TRUE(run.opened);
+    ASSERT_TRUE(host_test::ReadPng(shot, width, height, pixels));
+
+    // The sky deepens upwards.
+    const std::uint8_t* high = Pixel(8, height - 4);
+    const std::uint8_t* low = Pixel(8, height * 3 / 4);
+    EXPECT_GT(high[2], high[0] + 40);
+    EXPECT_GT(high[2] - high[0], low[2] - low[0]);
+    // Both halves of the texture show on the box's front face, whose u runs upwards.
+    const engine::Vector3 low3 = camera->WorldToScreenPoint({0, -0.3f, -1});
+    const engine::Vector3 high3 = camera->WorldToScreenPoint({0, 0.7f, -1});
+    const std::uint8_t* red = Pixel(static_cast<int>(low3.x), static_cast<int>(low3.y));
+    const std::uint8_t* blue = Pixel(static_cast<int>(high3.x), static_cast<int>(high3.y));
+    EXPECT_GT(red[0], 3 * red[2]);
+    EXPECT_GT(blue[2], 3 * blue[0]);
+    const engine::Vector3 signEdge = camera->WorldToScreenPoint({2.2f, 0.2f, 3});
+    const std::uint8_t* magenta = Pixel(static_cast<int>(signEdge.x), static_cast<int>(signEdge.y));
+    EXPECT_GT(magenta[0], 200);
+    EXPECT_GT(magenta[2], 200);
+    EXPECT_LT(magenta[1], 60);
+    // The sprite's texels, not the image's white.
+    const std::uint8_t* badge = Pixel(100, 100);
+    EXPECT_LT(badge[0], 10);
+    EXPECT_GT(badge[1], 245);
+    // The blob darkens the floor under it.
+    const engine::Vector3 under = camera->WorldToScreenPoint({3.0f, -0.9f, -2.0f});
+    const engine::Vector3 beside = camera->WorldToScreenPoint({-3.0f, -0.9f, -2.0f});
+    const std::uint8_t* dark = Pixel(static_cast<int>(under.x), static_cast<int>(under.y));
+    const std::uint8_t* lit = Pixel(static_cast<int>(beside.x), static_cast<int>(beside.y));
+    EXPECT_LT(dark[1] + 30, lit[1]);
     EXPECT_EQ(log.Errors(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -146,6 +147,41 @@ TEST_F(RendererTest, TrailKeepsPointsForItsLifetime) {
     EXPECT_EQ(trail->positionCount(), 1);
     trail->GetPosition(5);
     EXPECT_EQ(log.Errors(), 1);
+}
+
+/// Keeps what the last view held of the effects the renderer draws beside meshes.
+class EffectsBackend final : public RenderBackend {
+  public:
+    void DrawView(const RenderView& view) override {
+        shadows = static_cast<int>(view.shadows.size());
+        particles = 0;
+        for (Renderer* r : view.renderers)
+            if (auto* p = dynamic_cast<ParticleSystemRenderer*>(r); p && p->particleSystem())
+                ++particles;
+    }
+    int shadows = -1;
+    int particles = -1;
+};
+
+TEST_F(RendererTest, BlobShadowsAndParticleSystemsReachTheViewWhileEnabled) {
+    auto owned = std::make_unique<EffectsBackend>();
+    EffectsBackend* backend = owned.get();
+    world.System<RenderSystem>().SetBackend(std::move(owned));
+    MakeCamera({0, 0, -10});
+    GameObject* bus = GameObject::Create("Bus");
+    auto* shadow = bus->AddComponent<BlobShadow>();
+    GameObject* smoke = GameObject::Create("Smoke");
+    smoke->AddComponent<ParticleSystem>()->Emit(3);  // brings its renderer
+    world.Frame();
+    EXPECT_EQ(backend->shadows, 1);
+    EXPECT_EQ(backend->particles, 1);
+    shadow->SetEnabled(false);
+    world.Frame();
+    EXPECT_EQ(backend->shadows, 0);
+    shadow->SetEnabled(true);
+    bus->SetActive(false);
+    world.Frame();
+    EXPECT_EQ(backend->shadows, 0);
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ class MeshCache;
 /// Draws the world's cameras with OpenGL 3.3: each camera clears its viewport as its clear
 /// flags say and draws the meshes of its visible mesh renderers (skinned ones in their rest
 /// pose) in their material's main colour, lit by up to eight of the view's lights over a
-/// constant ambient. Opaque meshes first, then translucent ones (alpha below 1 or a render
-/// queue from 3000) back to front. Textures are not sampled. Needs a current context.
+/// constant ambient, their main texture sampled at the mesh's uvs (white without one). Opaque
+/// meshes first, then translucent ones (alpha below 1 or a render queue from 3000) back to
+/// front. Needs a current context.
 class GlRenderBackend final : public RenderBackend {
   public:
     static constexpr int kMaxLights = 8;

@@ -59,9 +59,10 @@ class MeshCache {
 };
 
 /// The interleaved vertex data the renderer uploads: per vertex position (3 floats), normal
-/// (3, zero when the mesh has none) and colour (4, white when it has none); indices as they
-/// are. Reads meshes that code may not read (isReadable false) without changing that flag.
+/// (3, zero when the mesh has none), colour (4, white when it has none) and uv (2, zero when
+/// it has none); indices as they are. Reads meshes that code may not read (isReadable false)
+/// without changing that flag.
 void PackMesh(const Mesh& mesh, std::vector<float>& vertices, std::vector<std::uint32_t>& indices);
-constexpr int kPackedFloatsPerVertex = 10;
+constexpr int kPackedFloatsPerVertex = 12;
 
 }  // namespace engine

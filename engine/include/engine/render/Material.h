@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector4.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
@@ -34,6 +35,10 @@ class Material : public Object {
     void SetColor(Color color) { SetColor(ColorId(), color); }
     std::shared_ptr<Texture> mainTexture() const { return GetTexture(MainTexId()); }
     void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(MainTexId(), texture); }
+    /// How often the main texture repeats across the mesh's uvs ("_MainTex_ST" xy); (1, 1)
+    /// until set, so a long road can repeat its asphalt every few metres.
+    Vector2 mainTextureScale() const;
+    void SetMainTextureScale(Vector2 scale);
 
     void SetColor(std::string_view property, Color color);
     void SetColor(int id, Color color);
@@ -86,6 +91,7 @@ class Material : public Object {
     };
     static int ColorId();
     static int MainTexId();
+    static int MainTexScaleOffsetId();
     Property* Find(int id);
     const Property* Find(int id) const;
     void Store(int id, Kind kind, Vector4 value, std::shared_ptr<Texture> texture);

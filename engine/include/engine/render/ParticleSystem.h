@@ -156,6 +156,10 @@ class ParticleSystem : public Behaviour {
 
 /// Draws a ParticleSystem's particles; bounds helpers tell it from mesh renderers by type.
 class ParticleSystemRenderer : public Renderer {
+  public:
+    /// The system on this renderer's object, found once; null without one.
+    const ParticleSystem* particleSystem() const;
+
   protected:
     bool GeometryBounds(Bounds& out) const override;
     const Matrix4x4& BoundsFrame() const override;

@@ -8,6 +8,7 @@ class Renderer;
 class Light;
 class LensFlare;
 class Projector;
+class BlobShadow;
 
 /// What one camera sees this frame. The pointers are valid for the call only.
 struct RenderView {
@@ -17,6 +18,7 @@ struct RenderView {
     std::span<Light* const> lights;  ///< every enabled light on an active object
     std::span<LensFlare* const> flares;
     std::span<Projector* const> projectors;
+    std::span<BlobShadow* const> shadows;  ///< every enabled blob shadow on an active object
 };
 
 /// Where frames go. The window host draws them with OpenGL; headless nothing is drawn and

@@ -15,6 +15,7 @@ class Renderer;
 class Light;
 class LensFlare;
 class Projector;
+class BlobShadow;
 class ParticleSystem;
 class TrailRenderer;
 
@@ -67,6 +68,8 @@ class RenderSystem : public WorldSystem {
     void Remove(LensFlare* flare);
     void Add(Projector* projector);
     void Remove(Projector* projector);
+    void Add(BlobShadow* shadow);
+    void Remove(BlobShadow* shadow);
 
   private:
     void Cull(const Camera& camera);
@@ -82,6 +85,7 @@ class RenderSystem : public WorldSystem {
     ComponentRegistry<TrailRenderer> trails_;
     ComponentRegistry<LensFlare> flares_;
     ComponentRegistry<Projector> projectors_;
+    ComponentRegistry<BlobShadow> shadows_;
     Ref<Camera> main_;
     bool mainStale_ = true;
 
@@ -91,6 +95,7 @@ class RenderSystem : public WorldSystem {
     std::vector<Light*> frameLights_;
     std::vector<LensFlare*> frameFlares_;
     std::vector<Projector*> frameProjectors_;
+    std::vector<BlobShadow*> frameShadows_;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Texture2D;
+
 /// A named picture: a rectangle of a texture. Loaded by name from the resources
 /// ({"type": "Sprite", "texture": ..., "rect": [x, y, w, h], "pivot": [x, y],
 /// "border": [left, bottom, right, top]}) or made in code and added with Resources::Add.
@@ -24,6 +26,14 @@ class Sprite : public Object {
     static std::shared_ptr<Sprite> Create(std::string name, std::string textureName, Rect rect,
                                           Vector2 pivot = {0.5f, 0.5f}, Vector4 border = {});
     void FromJson(const nlohmann::json& json);
+
+    /// The texture named `textureName`, found in the resources on first use and kept while it
+    /// lives (a renamed texture is looked up again); null when there is none.
+    std::shared_ptr<Texture2D> texture() const;
+
+  private:
+    mutable std::weak_ptr<Texture2D> texture_;
+    mutable std::string resolvedName_;
 };
 
 }  // namespace engine

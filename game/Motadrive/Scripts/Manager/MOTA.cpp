@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Prefab.h"
+#include "engine/ui/Image.h"
 
 #include "Motadrive/Scripts/Manager/MOTA_SceneManager.h"
 #include "Motadrive/Scripts/Manager/MOTA_SkidmarksManager.h"
@@ -10,6 +11,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Damage.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
+#include "Scripts/UIScripts/UIManager.h"
 
 using namespace engine;
 
@@ -172,4 +174,11 @@ void MOTA::Repair() {
     }
     damage->repairNow = true;
     damage->currentHealth = damage->maxHealth;
+    UIManager* hud = UIManager::Instance();
+    engine::Image* bar = hud ? hud->DamageFillImage.get() : nullptr;
+    if (!bar) {
+        Debug::LogError("MOTA: there is no damage bar on a gameplay HUD to show the repair");
+        return;
+    }
+    bar->SetFillAmount(damage->maxHealth > 0.0f ? damage->currentHealth / damage->maxHealth : 0.0f);
 }

@@ -26,6 +26,10 @@ class MOTA_Singleton : public MOTA_GenericComponent {
         return m_Instance.get();
     }
 
+    /// The instance that Instance() has found or made and that still lives; none otherwise.
+    /// Never searches or creates, for readers that must not bring a singleton into a scene.
+    static T* Live() { return m_Instance.get(); }
+
   private:
     static inline engine::Ref<T> m_Instance;
     static inline std::recursive_mutex m_Lock;

@@ -2,8 +2,8 @@
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 
-/// Nitrous: multiplies engine torque while its charge lasts (an add-on).
-/// So far only what the hub and the drivetrain reach; its own behaviour is still to come.
+/// Nitrous: multiplies engine torque while its charge lasts and recharges after a pause (an
+/// add-on).
 class MOTA_Nos : public MOTA_Component {
   public:
     bool nosInUse = false;
@@ -12,11 +12,13 @@ class MOTA_Nos : public MOTA_Component {
     float durationTime = 3.0f;      ///< s of a full charge
     float timer = 3.0f;             ///< s of charge left
     float regenerateTime = 2.0f;    ///< s before recharging
-    float regenerateTimer = 1.0f;   ///< s
+    float regenerateTimer = 1.0f;   ///< s since the nitrous was last used
     float regenerateRate = 1.0f;    ///< s of charge regained per second
 
     void Reload() override { nosInUse = false; }
     void RegisterWith(MOTA_MainComponent& hub) override {
         MOTA_OtherAddons::Attach(hub, this, &MOTA_OtherAddons::SetNos);
     }
+
+    void Update() override;
 };

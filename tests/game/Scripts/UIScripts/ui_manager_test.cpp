@@ -97,7 +97,9 @@ TEST_F(HudTest, GivingUpAnOfferHidesItAndShowsTheFailurePanel) {
     FuelScript* offer = Object::FindObjectOfType<FuelScript>();
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->bus.get(), bus->gameObject());
-    auto* close = offer->GetComponentInChildren<Button>();
+    Button* close = nullptr;
+    for (Button* button : offer->GetComponentsInChildren<Button>())
+        if (button->gameObject()->name == "Close") close = button;
     ASSERT_NE(close, nullptr);
     pointer.Click(close->rectTransform());
     EXPECT_FALSE(offer->gameObject()->activeSelf());

@@ -1,0 +1,77 @@
+#include "Motadrive/Scripts/Others/MOTA_GetBounds.h"
+
+#include <algorithm>
+
+#include "engine/core/Bounds.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+/// False when no renderer counts.
+bool BoxOfRenderers(const Transform* obj, Bounds& out) {
+    bool found = false;
+    for (Renderer* renderer : obj->gameObject()->GetComponentsInChildren<Renderer>()) {
+        if (!renderer->enabled() || dynamic_cast<TrailRenderer*>(renderer) ||
+            dynamic_cast<ParticleSystemRenderer*>(renderer))
+            continue;
+        if (!found) {
+            out = renderer->bounds();
+            found = true;
+        } else {
+            out.Encapsulate(renderer->bounds());
+        }
+    }
+    return found;
+}
+
+/// Runs `measure` with `obj` unrotated, then puts its rotation back.
+template <class F>
+auto Unrotated(Transform* obj, F measure) {
+    const Quaternion rotation = obj->rotation();
+    obj->SetRotation(Quaternion::identity());
+    auto result = measure();
+    obj->SetRotation(rotation);
+    return result;
+}
+
+}  // namespace
+
+Vector3 MOTA_GetBounds::GetBoundsCenter(const Transform* obj) {
+    Bounds box;
+    return obj && BoxOfRenderers(obj, box) ? box.center : Vector3::zero();
+}
+
+float MOTA_GetBounds::MaxBoundsExtent(Transform* obj) {
+    if (!obj) return 0.0f;
+    return Unrotated(obj, [obj] {
+        Bounds box;
+        if (!BoxOfRenderers(obj, box)) return 0.0f;
+        return std::max({box.extents.x, box.extents.y, box.extents.z});
+    });
+}
+
+MeshFilter* MOTA_GetBounds::GetBiggestMesh(Transform* obj) {
+    if (!obj) return nullptr;
+    return Unrotated(obj, [obj]() -> MeshFilter* {
+        MeshFilter* biggest = nullptr;
+        float longest = -1.0f;
+        for (MeshFilter* filter : obj->gameObject()->GetComponentsInChildren<MeshFilter>()) {
+            const auto& mesh = filter->sharedMesh();
+            const float length = mesh ? mesh->bounds().size().magnitude() : 0.0f;
+            if (length > longest) {
+                longest = length;
+                biggest = filter;
+            }
+        }
+        return biggest;
+    });
+}

@@ -1,0 +1,72 @@
+#include "prefabs/SubdividedBox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/render/Mesh.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace scenes {
+
+namespace {
+
+struct Face {
+    Vector3 normal, u, v;  ///< unit axes with u × v = normal, so the cells wind clockwise
+    float width, height;   ///< m along u and v
+    float depth;           ///< m from the centre to the face
+};
+
+int Cells(float length, float cell) {
+    return std::max(1, static_cast<int>(std::ceil(length / cell)));
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Mesh> BuildSubdividedBox(const Vector3& size, float cell) {
+    const Vector3 h = size * 0.5f;
+    const Face faces[] = {
+        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}, size.z, size.y, h.x},
+        {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, size.z, size.y, h.x},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, size.x, size.z, h.y},
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, size.x, size.z, h.y},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, size.x, size.y, h.z},
+        {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, size.x, size.y, h.z},
+    };
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uv;
+    std::vector<int> triangles;
+    for (const Face& f : faces) {
+        const int nu = Cells(f.width, cell), nv = Cells(f.height, cell);
+        const int first = static_cast<int>(vertices.size());
+        for (int j = 0; j <= nv; ++j) {
+            for (int i = 0; i <= nu; ++i) {
+                const float a = static_cast<float>(i) / static_cast<float>(nu);
+                const float b = static_cast<float>(j) / static_cast<float>(nv);
+                vertices.push_back(f.normal * f.depth + f.u * ((a - 0.5f) * f.width) +
+                                   f.v * ((b - 0.5f) * f.height));
+                normals.push_back(f.normal);
+                uv.push_back({a, b});
+            }
+        }
+        for (int j = 0; j < nv; ++j) {
+            for (int i = 0; i < nu; ++i) {
+                const int p = first + j * (nu + 1) + i;
+                const int q = p + nu + 1;
+                triangles.insert(triangles.end(), {p, p + 1, q, p + 1, q + 1, q});
+            }
+        }
+    }
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "Subdivided Box";
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUV(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
+}  // namespace scenes

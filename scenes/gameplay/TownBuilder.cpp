@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "art/GameArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -89,9 +90,11 @@ void BuildStreet(const Street& street, Transform* parent,
         if (InCrossing(street, at, to)) continue;
         const float mid = (at + to) * 0.5f;
         for (float side : {-1.0f, 1.0f})
-            MakeBlock("Kerb", parent,
-                      Along(street, mid, side * (street.width + kKerbWidth) * 0.5f, 0.08f),
-                      Size(street, to - at, kKerbWidth, 0.16f), kKerb);
+            art::Dress(
+                MakeBlock("Kerb", parent,
+                          Along(street, mid, side * (street.width + kKerbWidth) * 0.5f, 0.08f),
+                          Size(street, to - at, kKerbWidth, 0.16f), kKerb),
+                art::Surface::Kerb);
         MakeBlock("Marking", parent, Along(street, at + kDashLength * 0.5f, 0.0f, 0.005f),
                   Size(street, kDashLength, 0.2f, 0.01f), kMarking);
     }
@@ -141,6 +144,7 @@ void BuildLamps(Transform* parent) {
 void BuildTown(Transform* parent) {
     GameObject* grass = MakeBlock("Grass", parent, {0.0f, -0.52f, kNextCityZ * 0.5f},
                                   {600.0f, 1.0f, kNextCityZ + 400.0f}, kGrass);
+    art::Dress(grass, art::Surface::Grass, {600.0f / 4.0f, (kNextCityZ + 400.0f) / 4.0f});
     grass->AddComponent<BoxCollider>();
     const std::shared_ptr<PhysicMaterial> ground = RoadMaterial();
     for (const Street& street : Streets()) BuildStreet(street, parent, ground);

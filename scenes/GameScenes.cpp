@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Layers.h"
 #include "gameplay/GameplayFixture.h"
+#include "gameplay/GameplayScene.h"
 #include "launcher/LauncherScene.h"
 #include "menus/MenusScene.h"
 #include "prefabs/CityBus.h"
@@ -53,8 +54,7 @@ void RegisterGameScenes() {
     RegisterGameplayPrefabs();
     engine::SceneManager::AddScene(0, "Launcher", BuildLauncherScene);
     engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);
-    // The small bus route stands in for the authored gameplay scene until it exists.
-    engine::SceneManager::AddScene(2, "Gameplay", [] { BuildGameplayRoute(); });
+    engine::SceneManager::AddScene(2, "Gameplay", [] { BuildGameplayScene(); });
     RegisterTrafficDemoScene();
 }
 

@@ -76,7 +76,7 @@ GameplayRoute BuildGameplayRoute(const GameplayRouteSpec& spec) {
     }
 
     GameObject* environment = GameObject::Create("Environment");
-    BuildRoad(environment->transform());
+    if (spec.road) BuildRoad(environment->transform());
     PlaceRouteStations(environment->transform());
     // In the left lane just ahead of the start: driving in opens the customisation panel.
     ui::BuildCustomizationStation(environment->transform(), -4.0f, 30.0f);
@@ -107,14 +107,15 @@ GameplayRoute BuildGameplayRoute(const GameplayRouteSpec& spec) {
         route.stops.push_back(BuildBusStop(stop, stops->transform()));
         AddMinimapMarker(route.hud, stop.position, kStopMarker);
     }
-    const Vector3 end{0.0f, 0.0f, spec.endPointZ};
+    const Vector3 end{spec.endPointX, 0.0f, spec.endPointZ};
     route.endPoint = BuildEndPoint("EndPoint", end, stops->transform());
     AddMinimapMarker(route.hud, end, kEndMarker);
 
     GameObject* cities = GameObject::Create("CityToCityObjects");
     route.cityToCityObjects = cities;
     setUp->CityToCityObjects = cities;
-    BuildEndPoint("NextCity", {0.0f, 0.0f, spec.endPointZ * 2.0f}, cities->transform());
+    const float nextCity = spec.nextCityZ > 0.0f ? spec.nextCityZ : spec.endPointZ * 2.0f;
+    BuildEndPoint("NextCity", {spec.endPointX, 0.0f, nextCity}, cities->transform());
     return route;
 }
 

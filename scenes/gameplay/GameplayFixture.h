@@ -21,6 +21,9 @@ struct GameplayRouteSpec {
     std::vector<BusStopSpec> stops = {{"BusStop1", "BusStop", {0.0f, 0.0f, 60.0f}, 3},
                                       {"BusStop2", "BusStop", {0.0f, 0.0f, 140.0f}, 3}};
     float endPointZ = 220.0f;  ///< m along the road
+    float endPointX = 0.0f;    ///< m across it, for both ends: the lane the bus drives in
+    float nextCityZ = 0.0f;    ///< m along the road to the city-to-city end; 0: twice endPointZ
+    bool road = true;          ///< the straight road; off when the scene lays its own streets
     bool hud = true;
     /// A player profile is made when the run has none (the launcher's is kept otherwise).
     bool profile = true;

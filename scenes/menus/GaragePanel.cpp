@@ -119,8 +119,7 @@ engine::Canvas* BuildGaragePanel(UiPanelManager& navigator) {
     garage->useRewardedVideo = true;
 
     Label("Title", root, {0, 300}, {600, 80}, "Garage", 48);
-    engine::Image* specs =
-        Panel("Specification", root, {-430, 170}, {380, 250}, {0.0f, 0.0f, 0.0f, 0.45f});
+    engine::Image* specs = Panel("Stats", root, {-430, 170}, {380, 250}, {0.0f, 0.0f, 0.0f, 0.45f});
     garage->engine = Bar("Engine", specs->transform(), 80);
     garage->brake = Bar("Brake", specs->transform(), 25);
     garage->handling = Bar("Handling", specs->transform(), -30);

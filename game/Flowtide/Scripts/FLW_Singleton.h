@@ -1,31 +1,10 @@
 #pragma once
-#include <mutex>
-
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/World.h"
+#include "engine/core/SceneSingleton.h"
 
-/// A scene singleton of the traffic component: the cached instance, else the scene's first T,
-/// else a new object named after T that carries a new T. The instance ends with its scene.
+/// A scene singleton of the traffic component (the engine's scene-singleton rule).
 template <class T>
 class FLW_Singleton : public engine::Behaviour {
   public:
-    static T* Instance() {
-        // Recursive: creating the instance wakes it, and its wake may read Instance again.
-        std::lock_guard<std::recursive_mutex> guard(m_Lock);
-        if (T* live = m_Instance.get()) return live;
-        m_Instance = engine::Object::FindObjectOfType<T>();
-        if (!m_Instance) {
-            engine::GameObject* host = engine::GameObject::Create("Singleton");
-            T* created = host->AddComponent<T>();
-            host->name = created->TypeName();
-            m_Instance = created;
-        }
-        return m_Instance.get();
-    }
-
-  private:
-    static inline engine::Ref<T> m_Instance;
-    static inline std::recursive_mutex m_Lock;
+    static T* Instance() { return engine::SceneSingleton<T>::Get(); }
 };

@@ -68,7 +68,7 @@ void VehicleSelection::BaseValues() {
     addUpValue = b - 0.04f;
 }
 
-void VehicleSelection::Specification() {
+void VehicleSelection::RestartStatBars() {
     const std::pair<engine::Image*, float> bars[] = {{brake.get(), bValue},
                                                      {controls.get(), cValue},
                                                      {engine.get(), eValue},
@@ -113,7 +113,7 @@ void VehicleSelection::OpenGarege() {
     ShowButtons();
     if (UiPanelManager* navigator = uiPanelManager.get()) navigator->OpenUiNextPanel(3);
     BaseValues();
-    Specification();
+    RestartStatBars();
     Show(vehiclesPanel, true);
     HideOfferWhenAllUnlocked();
 }
@@ -133,7 +133,7 @@ void VehicleSelection::NextVehicle() {
     ShowCar(true);
     ShowButtons();
     ShowPrice();
-    Specification();
+    RestartStatBars();
 }
 
 void VehicleSelection::PreviousVehicle() {
@@ -155,7 +155,7 @@ void VehicleSelection::PreviousVehicle() {
     ShowButtons();
     ShowPrice();
     ShowCar(true);
-    Specification();
+    RestartStatBars();
 }
 
 void VehicleSelection::BuyCurrentVehicle() {

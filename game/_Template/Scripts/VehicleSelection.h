@@ -9,7 +9,7 @@
 
 class UiPanelManager;
 
-/// The menus' garage (panel 3): one bus on show at a time with four specification bars,
+/// The menus' garage (panel 3): one bus on show at a time with four stat bars,
 /// browsing with wrap-around, buying with coins, unlocking every bus for rewarded videos and
 /// going on with the bus on show. `vehicleIndex` is also the index of the profile's
 /// "UnlockCar" flag.
@@ -62,7 +62,7 @@ class VehicleSelection : public engine::Behaviour {
     bool AllUnlocked();
 
   private:
-    void Specification();
+    void RestartStatBars();
     void BaseValues();
     void ShowCar(bool shown);
     void ShowButtons();

@@ -131,6 +131,7 @@ GameplayRoute BuildGameplayRoute(const GameplayRouteSpec& spec) {
 void RegisterGameplayPrefabs() {
     RegisterCityBusRoutePrefab();
     RegisterOfferPrefabs();
+    RegisterTelemetryOverlayPrefab();
 }
 
 }  // namespace scenes

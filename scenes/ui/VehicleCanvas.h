@@ -58,5 +58,8 @@ void BuildRebindPanel(engine::GameObject* canvas, MOTA_UIManager& manager, Vehic
 
 /// The telemetry overlay on a canvas of its own: four wheel rows and the vehicle's lines.
 MOTA_Telemetry* BuildTelemetryOverlay();
+/// The overlay as the prefab "MOTA_Telemetry", made the settings' telemetry template: the
+/// vehicle scene manager places it in a scene while the settings' `useTelemetry` is on.
+void RegisterTelemetryOverlayPrefab();
 
 }  // namespace scenes

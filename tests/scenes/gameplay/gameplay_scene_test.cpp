@@ -8,12 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/GameplayScene.h"
 #include "ui/VehicleCanvas.h"
 
 #include "Motadrive/Scripts/Camera/MOTA_Camera.h"
 #include "Motadrive/Scripts/Manager/MOTA_SceneManager.h"
+#include "Motadrive/Scripts/UI/MOTA_Telemetry.h"
 #include "Motadrive/Scripts/UI/MOTA_UIController.h"
 #include "Motadrive/Scripts/UI/MOTA_UIManager.h"
 
@@ -99,6 +101,18 @@ TEST_F(GameplaySceneTest, TheVehicleCanvasLiesBeneathTheHudAndSwitchesItsPedals)
     pointer.Click(canvas.changeCameraButton->rectTransform());
     world.Frame();
     EXPECT_NE(route.camera->cameraMode, MOTA_Camera::CameraMode::TPS);
+}
+
+TEST_F(GameplaySceneTest, TelemetryOnPlacesTheOverlayOverThePlayerBus) {
+    settings->useTelemetry = true;
+    Load(2);
+    settings->useTelemetry = false;
+    world.Frame();
+    auto* telemetry = Object::FindObjectOfType<MOTA_Telemetry>();
+    ASSERT_NE(telemetry, nullptr);
+    EXPECT_EQ(telemetry->carController.get(), Bus(2));
+    EXPECT_EQ(telemetry->gear->text(), "Gear: 1");
+    EXPECT_EQ(telemetry->controllable->text(), "Controllable: True");
 }
 
 }  // namespace

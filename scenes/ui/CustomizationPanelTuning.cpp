@@ -27,9 +27,9 @@ constexpr float kRowStep = 50.0f;  ///< canvas pixels between rows
 constexpr Vector2 kSliderSize{120.0f, 22.0f};
 constexpr Vector2 kLabelSize{70.0f, 30.0f};
 constexpr float kFrontX = -175.0f;  ///< slider centres
-constexpr float kRearX = 15.0f;
-constexpr float kPickerX = 265.0f;
-constexpr Vector2 kPickerSliderSize{180.0f, 20.0f};
+constexpr float kRearX = 30.0f;
+constexpr float kPickerX = 278.0f;
+constexpr Vector2 kPickerSliderSize{168.0f, 20.0f};
 const Color kTrackColor{0.18f, 0.2f, 0.26f, 1.0f};
 const Color kFillColor{0.35f, 0.6f, 0.9f, 1.0f};
 const Color kHandleColor{0.92f, 0.92f, 0.95f, 1.0f};

@@ -4,6 +4,7 @@
 #include "_Template/Scripts/LevelSelectionManager.h"
 #include "_Template/Scripts/UiPanelManager.h"
 #include "_Template/Scripts/VehicleSelection.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -98,6 +99,7 @@ engine::GameObject* BuildStage(VehicleSelection& garage, CustomCamera*& garageCa
     if (auto* camera = showroom->GetComponentInChildren<engine::Camera>(true)) {
         camera->clearFlags = engine::CameraClearFlags::SolidColor;
         camera->backgroundColor = {0.12f, 0.16f, 0.24f, 1.0f};
+        camera->gameObject()->AddComponent<engine::AudioListener>();
         camera->gameObject()->AddComponent<LayerCull>();
     }
     stage->SetActive(false);

@@ -28,14 +28,18 @@ void DelayedCalls::Run(double now) {
             continue;
         }
         if (calls_[i].due > now + 1e-9) continue;
-        // Calls may schedule more (and so move the vector); work on a copy.
-        std::function<void()> call = calls_[i].call;
-        if (calls_[i].repeatRate > 0.0f) {
+        // Calls may schedule more (and so move the vector): the call is taken out while it
+        // runs. A repeating one goes back into its slot, which only appends have passed, so
+        // running it again and again copies nothing.
+        std::function<void()> call = std::move(calls_[i].call);
+        const bool repeating = calls_[i].repeatRate > 0.0f;
+        if (repeating) {
             calls_[i].due += calls_[i].repeatRate;
         } else {
             calls_[i].cancelled = true;
         }
         call();
+        if (repeating && i < calls_.size()) calls_[i].call = std::move(call);
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner; });
 }

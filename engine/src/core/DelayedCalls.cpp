@@ -4,9 +4,9 @@
 
 namespace engine::detail {
 
-void DelayedCalls::Schedule(Behaviour* owner, MethodKey key, std::function<void()> call, double due,
+void DelayedCalls::Schedule(Behaviour* owner, MethodKey key, MethodThunk call, double due,
                             float repeatRate) {
-    calls_.push_back({Ref<Behaviour>(owner), key, std::move(call), due, repeatRate});
+    calls_.push_back({Ref<Behaviour>(owner), key, call, due, repeatRate});
 }
 
 void DelayedCalls::Cancel(const Behaviour* owner, const MethodKey* key) {
@@ -28,18 +28,16 @@ void DelayedCalls::Run(double now) {
             continue;
         }
         if (calls_[i].due > now + 1e-9) continue;
-        // Calls may schedule more (and so move the vector): the call is taken out while it
-        // runs. A repeating one goes back into its slot, which only appends have passed, so
-        // running it again and again copies nothing.
-        std::function<void()> call = std::move(calls_[i].call);
-        const bool repeating = calls_[i].repeatRate > 0.0f;
-        if (repeating) {
+        // Calls may schedule more (and so move the vector); work on a copy.
+        const MethodThunk call = calls_[i].call;
+        const MethodKey key = calls_[i].key;
+        Behaviour* owner = calls_[i].owner.get();
+        if (calls_[i].repeatRate > 0.0f) {
             calls_[i].due += calls_[i].repeatRate;
         } else {
             calls_[i].cancelled = true;
         }
-        call();
-        if (repeating && i < calls_.size()) calls_[i].call = std::move(call);
+        call(owner, key);
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner; });
 }

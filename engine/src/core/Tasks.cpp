@@ -25,7 +25,8 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
 
     std::function<void(CancellationToken)> work;
     std::function<void()> continuation;
-    bool repeating = false;                ///< the work stays for the next run (RepeatingTask)
+    bool repeating = false;  ///< the work stays for the next run (RepeatingTask)
+    bool queued = false;     ///< an entry waits in the pool's queue; guarded by its mutex
     std::weak_ptr<MainThreadQueue> queue;  ///< the queue of the world that started the task
     std::atomic<bool> cancelled{false};
     std::atomic<int> phase{Queued};
@@ -177,6 +178,10 @@ class WorkerPool {
     void Push(std::shared_ptr<TaskState> task) {
         {
             std::lock_guard lock(mutex_);
+            // A repeating task whose last entry still waits (its run was taken by a Wait) is
+            // run from that entry: the queue never holds more than one entry per task.
+            if (task->queued) return;
+            task->queued = true;
             queue_.push(std::move(task));
         }
         wake_.notify_one();
@@ -222,6 +227,7 @@ class WorkerPool {
                     continue;
                 }
                 task = queue_.pop();
+                task->queued = false;
             }
             TaskState::Execute(task);
         }

@@ -32,6 +32,7 @@ constexpr const char* kUsage =
     "  --services FILE    script the simulated ad, analytics and consent services\n"
     "  --input-script F   play the timed input events of a JSON file\n"
     "  --seed N           seed the random numbers\n"
+    "  --scene N          start in the scene of build index N (default 0, the launcher)\n"
     "  --reachability R   network the game sees: none, carrier or lan (default lan)\n"
     "  --help             show this text\n";
 
@@ -44,6 +45,7 @@ struct Options {
     std::string inputScript;
     std::string screenshot;
     std::optional<long> seed;
+    long scene = 0;
     std::optional<engine::NetworkReachability> reachability;
 };
 
@@ -69,6 +71,14 @@ bool Parse(int argc, char** argv, Options& out, bool& help) {
             help = true;
         } else if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--scene") {
+            auto v = value();
+            auto n = v ? ParseNumber(*v, std::numeric_limits<int>::max()) : std::nullopt;
+            if (!n) {
+                std::fputs("busgame: --scene needs a build index\n", stderr);
+                return false;
+            }
+            out.scene = *n;
         } else if (arg == "--frames" || arg == "--seed") {
             // The seed is the random generator's int state.
             const long max = arg == "--frames" ? std::numeric_limits<long>::max()
@@ -140,7 +150,11 @@ int main(int argc, char** argv) {
     if (!options.inputScript.empty() && !engine::LoadInputScript(world, options.inputScript))
         return 2;
     scenes::RegisterGameScenes();
-    engine::SceneManager::LoadScene(0);
+    if (options.scene >= engine::SceneManager::sceneCountInBuildSettings()) {
+        std::fprintf(stderr, "busgame: there is no scene %ld\n", options.scene);
+        return 2;
+    }
+    engine::SceneManager::LoadScene(static_cast<int>(options.scene));
 
     if (!options.headless) {
         if (engine::DisplayAvailable()) {

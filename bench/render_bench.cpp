@@ -84,7 +84,8 @@ constexpr long kWindowFrames = 60;  ///< frames drawn per measured run
 /// `build` run in a world of its own, with a preferences folder of its own and a profile,
 /// warmed headless for `warmUp` s, then drawn in a 1280 × 720 window (software GL under the
 /// virtual display on CI machines). The time is the mean frame's work without the pacing;
-/// draw_calls those of the last frame. Skipped without a display.
+/// draw_calls those of the last frame (scene and interface), meshes the scene's objects they
+/// drew. Skipped without a display.
 void WindowFrame(benchmark::State& state, const std::function<void()>& build, float warmUp) {
     if (!engine::DisplayAvailable()) {
         state.SkipWithError("no display to open a window on");
@@ -113,6 +114,7 @@ void WindowFrame(benchmark::State& state, const std::function<void()>& build, fl
         }
         state.SetIterationTime(run.secondsPerFrame);
         state.counters["draw_calls"] = run.drawCalls;
+        state.counters["meshes"] = run.meshesDrawn;
     }
     engine::Preferences::Close();
     std::filesystem::remove_all(data);

@@ -235,6 +235,7 @@ struct GlRenderBackend::State {
     std::vector<Item> opaque;
     std::vector<Item> translucent;
     int drawCalls = 0;
+    int meshesDrawn = 0;
 
     /// The texture a material shows; white without a main texture.
     GLuint TextureOf(const Material* material) {
@@ -408,8 +409,13 @@ int GlRenderBackend::drawCalls() const {
     return state_->drawCalls;
 }
 
+int GlRenderBackend::meshesDrawn() const {
+    return state_->meshesDrawn;
+}
+
 void GlRenderBackend::BeginFrame() {
     state_->drawCalls = 0;
+    state_->meshesDrawn = 0;
     // Whatever no camera covers stays black rather than last frame's picture.
     const RenderSystem* system = RenderSystem::Current();
     glDisable(GL_SCISSOR_TEST);
@@ -492,6 +498,7 @@ void GlRenderBackend::DrawView(const RenderView& view) {
         s.translucent.begin(), s.translucent.end(),
         [](const State::Item& a, const State::Item& b) { return a.distance > b.distance; });
     s.Upload();
+    s.meshesDrawn += static_cast<int>(s.ordered.size());
     s.DrawRuns(s.opaque, 0);
     if (!s.translucent.empty()) {
         glEnable(GL_BLEND);

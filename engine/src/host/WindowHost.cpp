@@ -227,7 +227,11 @@ void Session::Run(WindowRun& result) {
     result.frames = ran;
     result.secondsPerFrame = ran > 0 ? working / static_cast<double>(ran) : 0.0;
     // Only while the world still draws through the window's backend.
-    if (&render_->backend() == gl_) result.drawCalls = gl_->drawCalls();
+    if (&render_->backend() == gl_) {
+        result.drawCalls = gl_->drawCalls();
+        result.meshesDrawn = gl_->meshesDrawn();
+    }
+    result.drawCalls += static_cast<int>(batcher_.batches().size());
 }
 
 void Session::PumpEvents() {

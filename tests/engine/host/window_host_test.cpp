@@ -270,6 +270,47 @@ TEST_F(WindowTest, SkyTexturesSpritesAndBlobShadowsShow) {
     EXPECT_EQ(log.Errors(), 0);
 }
 
+TEST_F(WindowTest, ObjectsSharingAMeshTextureAndWindingAreOneDrawCall) {
+    GameObject* eye = GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 0, 0, 1);
+    eye->transform()->SetPosition({0, 0, -14});
+    // A wall of 10 × 6 boxes, red on the left half and green on the right: one call.
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 10; ++column)
+            Box("Brick", {column * 1.2f - 5.4f, row * 1.2f - 3.0f, 0},
+                column < 5 ? Color(0.9f, 0.1f, 0.1f) : Color(0.1f, 0.9f, 0.1f));
+    // Mirrored boxes turn their triangles round: a call of their own.
+    Box("Mirrored", {-3, -5, 0}, Color(0.9f, 0.1f, 0.1f), {-1, 1, 1});
+    Box("Mirrored", {3, -5, 0}, Color(0.9f, 0.1f, 0.1f), {-1, 1, 1});
+    // Two see-through panes in front, back to front: neighbours merge into one call.
+    Box("Pane", {-2, 0, -3}, Color(0.2f, 0.2f, 1.0f, 0.5f), {1, 1, 0.1f});
+    Box("Pane", {2, 0, -3}, Color(0.2f, 0.2f, 1.0f, 0.5f), {1, 1, 0.1f});
+
+    engine::WindowOptions options;
+    options.frames = 2;
+    options.screenshotPath = shot;
+    const engine::WindowRun run = engine::RunWindow(world, options);
+    ASSERT_TRUE(run.opened);
+    EXPECT_EQ(run.meshesDrawn, 64);
+    EXPECT_EQ(run.drawCalls, 3);
+    EXPECT_GT(run.secondsPerFrame, 0.0);
+    ASSERT_TRUE(host_test::ReadPng(shot, width, height, pixels));
+    // Each box kept its own colour in the shared call.
+    const Vector3 left = camera->WorldToScreenPoint({-4.8f, 1.8f, -0.5f});
+    const Vector3 right = camera->WorldToScreenPoint({4.8f, 1.8f, -0.5f});
+    const std::uint8_t* red = Pixel(static_cast<int>(left.x), static_cast<int>(left.y));
+    const std::uint8_t* green = Pixel(static_cast<int>(right.x), static_cast<int>(right.y));
+    EXPECT_GT(red[0], 2 * red[1]);
+    EXPECT_GT(green[1], 2 * green[0]);
+    // The mirrored box shows its faces, not its inside.
+    const Vector3 mirrored = camera->WorldToScreenPoint({-3, -5, -0.5f});
+    EXPECT_GT(Pixel(static_cast<int>(mirrored.x), static_cast<int>(mirrored.y))[0], 40);
+    EXPECT_EQ(log.Errors(), 0);
+}
+
 TEST_F(WindowTest, QuitEndsTheRunAndTheNullBackendsReturn) {
     auto* quitter = GameObject::Create("Quitter")->AddComponent<QuitAt>();
     quitter->frame = 2;

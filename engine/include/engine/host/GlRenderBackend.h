@@ -34,6 +34,8 @@ class GlRenderBackend final : public RenderBackend {
     /// Draw calls made in the last frame, over every camera: instanced meshes, the sky and
     /// the effects.
     int drawCalls() const;
+    /// Meshes drawn in the last frame, over every camera, however many calls they took.
+    int meshesDrawn() const;
 
   private:
     struct State;

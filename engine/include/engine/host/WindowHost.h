@@ -23,7 +23,8 @@ struct WindowRun {
     /// s: the mean time of a frame's work (the world's frame, drawing, the swap), the pacing
     /// left out; what a frame costs on this machine.
     double secondsPerFrame = 0.0;
-    int drawCalls = 0;  ///< of the cameras in the last frame
+    int drawCalls = 0;    ///< in the last frame: the cameras' and the interface's
+    int meshesDrawn = 0;  ///< by the cameras in the last frame, however batched
 };
 
 /// True when a window can be opened: DISPLAY or WAYLAND_DISPLAY is set and SDL's video starts.

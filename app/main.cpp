@@ -40,6 +40,7 @@ constexpr const char* kUsage =
     "  --seed N           seed the random numbers\n"
     "  --traffic N        cars driving round the player's bus in town (default 30, at most\n"
     "                     400); the demo drive runs with 0, as it watches no traffic lights\n"
+    "  --scene N          start in the scene of build index N (default 0, the launcher)\n"
     "  --reachability R   network the game sees: none, carrier or lan (default lan)\n"
     "  --help             show this text\n";
 
@@ -55,6 +56,7 @@ struct Options {
     std::string screenshot;
     std::optional<long> seed;
     std::optional<long> traffic;
+    long scene = 0;
     std::optional<engine::NetworkReachability> reachability;
 };
 
@@ -80,6 +82,14 @@ bool Parse(int argc, char** argv, Options& out, bool& help) {
             help = true;
         } else if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--scene") {
+            auto v = value();
+            auto n = v ? ParseNumber(*v, std::numeric_limits<int>::max()) : std::nullopt;
+            if (!n) {
+                std::fputs("busgame: --scene needs a build index\n", stderr);
+                return false;
+            }
+            out.scene = *n;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--traffic") {
             // The seed is the random generator's int state.
             const long max = arg == "--frames" ? std::numeric_limits<long>::max()
@@ -162,7 +172,11 @@ int main(int argc, char** argv) {
         town.trafficCars = static_cast<int>(*options.traffic);
         engine::SceneManager::AddScene(2, "Gameplay", [town] { scenes::BuildGameplayScene(town); });
     }
-    engine::SceneManager::LoadScene(0);
+    if (options.scene >= engine::SceneManager::sceneCountInBuildSettings()) {
+        std::fprintf(stderr, "busgame: there is no scene %ld\n", options.scene);
+        return 2;
+    }
+    engine::SceneManager::LoadScene(static_cast<int>(options.scene));
 
     if (!options.headless) {
         if (engine::DisplayAvailable()) {

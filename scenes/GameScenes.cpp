@@ -1,6 +1,7 @@
 #include "GameScenes.h"
 
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
+#include "demo/DemoScenes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Layers.h"
 #include "gameplay/GameplayFixture.h"
@@ -56,6 +57,7 @@ void RegisterGameScenes() {
     engine::SceneManager::AddScene(1, "Menus", BuildMenusScene);
     engine::SceneManager::AddScene(2, "Gameplay", [] { BuildGameplayScene(); });
     RegisterTrafficDemoScene();
+    RegisterDemoScenes();
 }
 
 }  // namespace scenes

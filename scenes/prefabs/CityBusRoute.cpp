@@ -96,9 +96,6 @@ BusController* AddBusRouteParts(GameObject* bus, int seats) {
                                    {12.0f, -130.0f, 0.0f}, 1.0f);
     stopCamera->gameObject()->SetActive(false);
     controller->cinematicCamera = stopCamera;
-
-    Camera* chase = AddCamera("MainCamera", root, {0.0f, 5.5f, -16.0f}, {12.0f, 0.0f, 0.0f}, 0.0f);
-    chase->gameObject()->SetTag("MainCamera");
     return controller;
 }
 

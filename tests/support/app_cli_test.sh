@@ -37,6 +37,8 @@ expect 2 --frames 99999999999999999999
 expect 2 --frames 5x
 expect 2 --seed 99999999999999999999
 expect 2 --seed 2147483648
+expect 2 --scene
+expect 2 --scene 99
 expect 2 --data-dir
 expect 2 --reachability
 expect 2 --reachability wifi
@@ -69,5 +71,6 @@ grep -q -- "--reachability" "$data/out" || { echo "FAIL: --help shows no usage";
 expect 0 --headless --frames 3 --data-dir "$data/prefs"
 expect 0 --headless --frames 0 --data-dir "$data/prefs" --reachability none --seed 7
 expect 0 --headless --frames 0 --data-dir "$data/prefs" --seed 2147483647
+expect 0 --headless --frames 3 --data-dir "$data/prefs" --scene 4
 
 exit "$failures"

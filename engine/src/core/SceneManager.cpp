@@ -29,21 +29,27 @@ void SceneManager::LoadScene(int buildIndex) {
     Require().RequestLoad(buildIndex, nullptr);
 }
 
-void SceneManager::LoadScene(std::string_view name) {
-    for (const auto& e : Require().sceneEntries()) {
-        if (e.name == name) {
-            Require().RequestLoad(e.buildIndex, nullptr);
-            return;
-        }
-    }
+int SceneManager::BuildIndexOf(std::string_view name) {
+    for (const auto& e : Require().sceneEntries())
+        if (e.name == name) return e.buildIndex;
     Debug::LogError("Scene '" + std::string(name) +
                     "' couldn't be loaded because it has not been added to the build settings");
+    return -1;
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+    if (const int index = BuildIndexOf(name); index >= 0) Require().RequestLoad(index, nullptr);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
     if (!Require().RequestLoad(buildIndex, op)) return nullptr;
     return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    const int index = BuildIndexOf(name);
+    return index >= 0 ? LoadSceneAsync(index) : nullptr;
 }
 
 Scene* SceneManager::GetActiveScene() {

@@ -241,3 +241,22 @@ TEST_F(LifecycleTest, OnlyClassesThatOverrideAHookAreListedForIt) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, AnAsyncLoadByNameCompletesOnceAndAnUnknownNameLoadsNothing) {
+    SceneManager::AddScene(0, "First", [this] { Make("first"); });
+    SceneManager::AddScene(1, "Second", [this] { Make("second"); });
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Missing"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Scene 'Missing' couldn't be loaded because it has "
+                             "not been added to the build settings"));
+    int completions = 0;
+    std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync("Second");
+    ASSERT_NE(op, nullptr);
+    op->completed = [&completions] { ++completions; };
+    EXPECT_FALSE(op->isDone());
+    world.RunFrames(2);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Second");
+    EXPECT_EQ(CountOf("first.Awake"), 0);
+}

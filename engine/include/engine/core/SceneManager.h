@@ -41,13 +41,19 @@ class SceneManager {
     /// object disabled, then destroyed). An unknown index is an error line and nothing.
     static void LoadScene(int buildIndex);
     static void LoadScene(std::string_view name);
+    /// Null, after the error line, for a scene that is not registered.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
 
     static Scene* GetActiveScene();
     static Scene* persistentScene();
 
     static Event<Scene*, LoadSceneMode>& sceneLoaded();
     static Event<Scene*, Scene*>& activeSceneChanged();
+
+  private:
+    /// The build index registered under `name`, or -1 after the error line.
+    static int BuildIndexOf(std::string_view name);
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_TrailerAttacher.h"
 
 using namespace engine;
 
@@ -134,6 +135,12 @@ void MOTA_UI_DashboardButton::OnPointerClick(PointerEventData&) {
 
 void MOTA_UI_DashboardButton::OnClicked() {
     RaiseCommand(buttonType);
+    // Only a click uncouples: the image check also runs when the button is shown and when the
+    // player changes vehicle, and neither may drop a trailer on the road.
+    if (buttonType == Type::TrailAttachDetach) {
+        MOTA_SceneManager* scene = MOTA_SceneManager::Instance();
+        MOTA_TrailerAttacher::DetachTrailerOf(scene ? scene->activePlayerVehicle.get() : nullptr);
+    }
     CheckImage();
 }
 

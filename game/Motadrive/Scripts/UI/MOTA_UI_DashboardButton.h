@@ -54,7 +54,8 @@ class MOTA_UI_DashboardButton : public MOTA_UIComponent, public engine::IPointer
 
     /// A click while a selectable on the same object refuses interaction does nothing.
     void OnPointerClick(engine::PointerEventData& eventData) override;
-    /// Raises the button's command, then refreshes `imageOn`.
+    /// Raises the button's command (the trailer button uncouples the player vehicle's
+    /// trailer), then refreshes `imageOn`.
     void OnClicked();
     /// Shows `imageOn` while the player vehicle has the button's function on.
     void CheckImage();

@@ -12,6 +12,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_TrailerAttacher.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
 
 using namespace engine;
@@ -116,6 +117,7 @@ void MOTA_Input::Subscribe(bool subscribe) {
     link(M::OnPressedLeftIndicatorLights, &Self::OnPressedLeftIndicatorLights);
     link(M::OnPressedRightIndicatorLights, &Self::OnPressedRightIndicatorLights);
     link(M::OnPressedIndicatorLights, &Self::OnPressedIndicatorLights);
+    link(M::OnTrailerDetach, &Self::OnTrailerDetach);
 }
 
 void MOTA_Input::Update() {
@@ -357,6 +359,10 @@ void MOTA_Input::OnPressedIndicatorLights() {
     lights->indicatorsLeft = false;
     lights->indicatorsRight = false;
     Inform(std::string("Switched All Indicators To ") + Written(lights->indicatorsAll));
+}
+
+void MOTA_Input::OnTrailerDetach() {
+    if (MOTA_TrailerAttacher::DetachTrailerOf(CommandTarget())) Inform("Trailer Detached");
 }
 
 MOTA_Input* MOTA_MainComponent::Inputs() {

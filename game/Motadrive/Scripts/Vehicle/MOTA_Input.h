@@ -94,6 +94,7 @@ class MOTA_Input : public MOTA_Component {
     void OnPressedLeftIndicatorLights();
     void OnPressedRightIndicatorLights();
     void OnPressedIndicatorLights();
+    void OnTrailerDetach();
 
     engine::Ref<MOTA_InputManager> _MOTAInputManager;
 };

@@ -10,6 +10,15 @@ MOTA_TruckTrailer* MOTA_TrailerAttacher::Trailer() {
     return _trailer.get();
 }
 
+bool MOTA_TrailerAttacher::DetachTrailerOf(MOTA_CarController* vehicle) {
+    MOTA_OtherAddons* addons = vehicle ? vehicle->OtherAddonsManager() : nullptr;
+    MOTA_TrailerAttacher* hitch = addons ? addons->TrailAttacher() : nullptr;
+    MOTA_TruckTrailer* trailer = hitch ? hitch->attachedTrailer.get() : nullptr;
+    if (!trailer) return false;
+    trailer->DetachTrailer();
+    return true;
+}
+
 void MOTA_TrailerAttacher::OnTriggerEnter(engine::Collider* other) {
     if (!other) return;
     auto* otherHitch = other->GetComponent<MOTA_TrailerAttacher>();

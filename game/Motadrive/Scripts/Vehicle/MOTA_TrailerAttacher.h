@@ -5,6 +5,7 @@
 #include "Motadrive/Scripts/Base/MOTA_Component.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 
+class MOTA_CarController;
 class MOTA_TruckTrailer;
 
 /// A hitch: one behind a vehicle (an add-on), one on a trailer's kingpin; it may live outside
@@ -16,6 +17,8 @@ class MOTA_TrailerAttacher : public MOTA_Component {
 
     /// The first trailer on the hitch's object or its parents, inactive ones included.
     MOTA_TruckTrailer* Trailer();
+    /// Uncouples the trailer that `vehicle`'s hitch last coupled; false when it holds none.
+    static bool DetachTrailerOf(MOTA_CarController* vehicle);
 
     void RegisterWith(MOTA_MainComponent& hub) override {
         MOTA_OtherAddons::Attach(hub, this, &MOTA_OtherAddons::SetTrailAttacher);

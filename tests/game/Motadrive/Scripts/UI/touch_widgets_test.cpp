@@ -8,6 +8,7 @@
 #include "../ControlsTestSupport.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/World.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,7 +24,10 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_TrailerAttacher.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_TruckTrailer.h"
 
 using namespace engine;
 using controls_test::ControlsTest;
@@ -400,6 +404,36 @@ TEST_F(DashboardImageTest, ADisabledButtonNoLongerFollowsVehicleChanges) {
     stability->ABS = false;
     MOTA_Events::Event_OnVehicleChanged();
     EXPECT_TRUE(imageOn->activeSelf());
+}
+
+TEST_F(DashboardImageTest, OnlyAClickOnTheTrailerButtonUncouplesThePlayersTrailer) {
+    GameObject* holder = GameObject::Create("MOTA_OtherAddons", vehicle->transform());
+    holder->AddComponent<MOTA_OtherAddons>();
+    auto* hitch = GameObject::Create("MOTA_TrailerAttacher", holder->transform())
+                      ->AddComponent<MOTA_TrailerAttacher>();
+    GameObject* trailerObject = GameObject::Create("Trailer");
+    trailerObject->AddComponent<Rigidbody>();
+    trailerObject->AddComponent<ConfigurableJoint>();
+    auto* trailer = trailerObject->AddComponent<MOTA_TruckTrailer>();
+    world.RunFor(1.1f);  // started, and past the lock-out
+    trailer->AttachTrailer(vehicle);
+    hitch->attachedTrailer = trailer;
+
+    // Shown, and told of a vehicle change: the trailer stays on.
+    MOTA_UI_DashboardButton* button =
+        MakeButton(MOTA_UI_DashboardButton::ButtonType::TrailAttachDetach);
+    MOTA_Events::Event_OnVehicleChanged();
+    EXPECT_EQ(trailer->carController.get(), vehicle);
+
+    finger.Click(kCentre);
+    EXPECT_FALSE(trailer->carController);
+    EXPECT_FALSE(trailer->joint->connectedBody);
+    EXPECT_EQ(hitch->attachedTrailer.get(), trailer);
+
+    // Without a player vehicle a click has nothing to uncouple.
+    MOTA_SceneManager::Instance()->DeRegisterPlayer();
+    button->OnClicked();
+    EXPECT_EQ(log.Errors(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "../ControlsTestSupport.h"
 #include "engine/core/World.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -18,7 +19,10 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_TrailerAttacher.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_TruckTrailer.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
 
 using namespace engine;
@@ -330,6 +334,34 @@ TEST_F(VehicleCommandTest, WithoutTheDebuggerNothingIsToldAndMissingPartsAreSkip
     MOTA_InputManager::HighBeamHeadlights();
     MOTA_InputManager::TCS();
     EXPECT_TRUE(informed.empty());
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(VehicleCommandTest, TheTrailerCommandUncouplesTheTrailerTheHitchHolds) {
+    MOTA_InputManager::TrailDetach();  // no add-ons holder, no hitch: nothing to do
+    EXPECT_TRUE(informed.empty());
+
+    GameObject* holder = GameObject::Create("MOTA_OtherAddons", hub->transform());
+    holder->AddComponent<MOTA_OtherAddons>();
+    auto* hitch = GameObject::Create("MOTA_TrailerAttacher", holder->transform())
+                      ->AddComponent<MOTA_TrailerAttacher>();
+    GameObject* trailerObject = GameObject::Create("Trailer");
+    trailerObject->AddComponent<Rigidbody>()->SetUseGravity(false);
+    trailerObject->AddComponent<ConfigurableJoint>();
+    auto* trailer = trailerObject->AddComponent<MOTA_TruckTrailer>();
+    world.Frame();
+    trailer->AttachTrailer(hub);
+    hitch->attachedTrailer = trailer;
+
+    hub->externalControl = true;  // an AI or a replay drives: the command is not the player's
+    MOTA_InputManager::TrailDetach();
+    EXPECT_EQ(trailer->carController.get(), hub);
+    hub->externalControl = false;
+
+    MOTA_InputManager::TrailDetach();
+    EXPECT_FALSE(trailer->carController);
+    EXPECT_FALSE(trailer->joint->connectedBody);
+    EXPECT_EQ(informed, Strings{"Trailer Detached"});
     EXPECT_EQ(log.Errors(), 0);
 }
 

@@ -1,0 +1,34 @@
+#include "demo/DemoScenes.h"
+#include "demo/DemoStage.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+
+#include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Recorder.h"
+
+using namespace engine;
+
+namespace scenes {
+
+/// The recorder: the player's bus with a drive recorder on an open field; record a drive, then
+/// replay it from where the recording began.
+void BuildDemoBlankScene() {
+    demo::BuildField(600.0f);
+    demo::AddVehicleManagers();
+    MOTA_CarController* bus = demo::PlaceBus({0.0f, 0.6f, 0.0f}, 0.0f);
+    if (bus) {
+        auto* holder = bus->gameObject()->GetComponentInChildren<MOTA_OtherAddons>(true);
+        GameObject::Create("MOTA_Recorder", holder->transform())->AddComponent<MOTA_Recorder>();
+        demo::DriveOnLoad(bus);
+    }
+    demo::AddPlayerView();
+    demo::DemoPanel panel("Recorder");
+    panel.AddButton("Record or stop (R)")
+        ->onClick.Add(static_cast<void (*)()>(&MOTA_InputManager::Record));
+    panel.AddButton("Replay or stop (P)")
+        ->onClick.Add(static_cast<void (*)()>(&MOTA_InputManager::Replay));
+}
+
+}  // namespace scenes

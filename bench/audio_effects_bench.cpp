@@ -3,10 +3,8 @@
 // the worker's rebuild of a full ring of 1,000 mark sections.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <new>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -15,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "prefabs/CityBus.h"
 #include "prefabs/Skidmarks.h"
+#include "support/AllocationCounter.h"
 
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/Manager/MOTA_SceneManager.h"
@@ -22,22 +21,6 @@
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_GroundMaterials.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -76,14 +59,7 @@ struct BusWithEffects {
 
 void Frame(benchmark::State& state, bool skid) {
     BusWithEffects scene(skid);
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = g_allocations.load();
-        scene.world.Frame();
-        allocations += g_allocations.load() - before;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    bench::TimeFrames(state, [&scene] { scene.world.Frame(); });
     state.counters["km/h"] = scene.bus->speed;
 }
 

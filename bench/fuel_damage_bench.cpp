@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/ui/Image.h"
 #include "prefabs/CityBus.h"
+#include "support/AllocationCounter.h"
 
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/Manager/MOTA_SceneManager.h"
@@ -34,22 +34,6 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Nos.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Scripts/UIScripts/UIManager.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -136,14 +120,11 @@ void BusFrameWithEveryAddOn(benchmark::State& state) {
     // tank is kept full, as a long run would otherwise leave the bus standing dry.
     engine::Transform* eye = scene.camera->transform();
     MOTA_FuelTank* tank = addons->FuelTank();
-    const long before = g_allocations.load();
-    for (auto _ : state) {
+    bench::TimeFrames(state, [&] {
         tank->Refill();
         eye->SetPosition(scene.bus->transform()->position() + engine::Vector3{0.0f, 3.0f, -10.0f});
         scene.world.Frame();
-    }
-    state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) /
-                                     static_cast<double>(state.iterations());
+    });
     state.counters["km/h"] = scene.bus->speed;
 }
 BENCHMARK(BusFrameWithEveryAddOn)->Unit(benchmark::kMicrosecond);

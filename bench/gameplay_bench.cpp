@@ -4,10 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +15,7 @@
 #include "engine/data/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "gameplay/GameplayFixture.h"
+#include "support/AllocationCounter.h"
 
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_GroundMaterials.h"
@@ -24,22 +23,6 @@
 #include "Scripts/BusController.h"
 #include "Scripts/PassengerController.h"
 #include "Scripts/Stop.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -97,11 +80,7 @@ struct RouteWithWalkers {
 
 void GameplayFrameWithBusDrivingAnd20PassengersWalking(benchmark::State& state) {
     RouteWithWalkers scene;
-    const long before = g_allocations.load();
-    for (auto _ : state) scene.world.Frame();
-    const long allocations = g_allocations.load() - before;
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    bench::TimeFrames(state, [&scene] { scene.world.Frame(); });
     state.counters["km/h"] = scene.car->speed;
     int walking = 0;
     for (const auto& walker : scene.crowd->passengers) walking += walker->isMovingToBus ? 1 : 0;

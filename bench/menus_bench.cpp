@@ -3,10 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include "Scripts/Menu/ListManager.h"
@@ -17,22 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Preferences.h"
 #include "menus/MenusScene.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -80,10 +63,7 @@ class ScrollingList {
 
 void BM_ScrollLevelListFrame(benchmark::State& state) {
     ScrollingList scene;
-    const long before = g_allocations.load();
-    for (auto _ : state) scene.Step();
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) /
-                                         static_cast<double>(state.iterations());
+    bench::TimeFrames(state, [&scene] { scene.Step(); });
     state.counters["pooled_items"] = scene.list()->numItems;
 }
 BENCHMARK(BM_ScrollLevelListFrame)->Unit(benchmark::kMicrosecond);
@@ -92,13 +72,13 @@ void BM_ReorderItemsByPos(benchmark::State& state) {
     ScrollingList scene;
     ListManager* list = scene.list();
     int step = 0;
-    const long before = g_allocations.load();
-    for (auto _ : state) {
-        list->ReorderItemsByPos(static_cast<float>(step++ % kStepsPerSweep) / kStepsPerSweep);
-        benchmark::ClobberMemory();
-    }
-    state.counters["allocs_per_call"] = static_cast<double>(g_allocations.load() - before) /
-                                        static_cast<double>(state.iterations());
+    bench::TimeFrames(
+        state,
+        [&] {
+            list->ReorderItemsByPos(static_cast<float>(step++ % kStepsPerSweep) / kStepsPerSweep);
+            benchmark::ClobberMemory();
+        },
+        "allocs/call");
 }
 BENCHMARK(BM_ReorderItemsByPos)->Unit(benchmark::kMicrosecond);
 

@@ -6,11 +6,9 @@
 // world).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
@@ -22,27 +20,12 @@
 #include "prefabs/CityBus.h"
 #include "prefabs/TrafficSmallCar.h"
 #include "prefabs/TrafficVan.h"
+#include "support/AllocationCounter.h"
 #include "traffic/TestLaneNetwork.h"
 
 #include "Flowtide/Scripts/FLW_CarController.h"
 #include "Flowtide/Scripts/FLW_SceneManager.h"
 #include "Flowtide/Scripts/FLW_TrafficSpawner.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -107,13 +90,13 @@ void Traffic(benchmark::State& state) {
     long allocations = 0;
     long frames = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long before = bench::Allocations();
         const auto t0 = Clock::now();
         scene.Frame(kStep);
         const auto t1 = Clock::now();
         scene.Frame(1e-5f);
         const auto t2 = Clock::now();
-        allocations += g_allocations.load() - before;
+        allocations += bench::Allocations() - before;
         withStep += std::chrono::duration<double, std::micro>(t1 - t0).count();
         withoutStep += std::chrono::duration<double, std::micro>(t2 - t1).count();
         frames += 2;

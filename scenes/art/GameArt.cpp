@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureResources.h"
 
 namespace scenes::art {
 
@@ -100,31 +102,83 @@ std::shared_ptr<Texture2D> PaintLivery() {
     return t;
 }
 
+/// u along the wall, v up one storey: staggered bricks in mortar, a window in each of two bays.
+std::shared_ptr<Texture2D> PaintBrick() {
+    constexpr int kW = 64, kH = 32;
+    constexpr int kBrickW = 8, kBrickH = 4;  ///< texels, mortar included
+    auto t = std::make_shared<Texture2D>(kW, kH);
+    const Color mortar{0.72f, 0.7f, 0.66f, 1.0f};
+    const Color brick{0.62f, 0.3f, 0.22f, 1.0f};
+    const Color frame{0.9f, 0.88f, 0.82f, 1.0f};
+    const Color glass{0.16f, 0.22f, 0.3f, 1.0f};
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const int bay = x % (kW / 2);
+            // The window: a pale frame round dark glass, its upper pane catching the sky.
+            const bool inFrame = bay >= 8 && bay < 24 && y >= 8 && y < 28;
+            const bool inGlass = bay >= 10 && bay < 22 && y >= 10 && y < 26;
+            Color c;
+            if (inGlass) {
+                c = Shade(glass, y >= 18 ? 1.35f : 1.0f);
+            } else if (inFrame) {
+                c = frame;
+            } else {
+                const int row = y / kBrickH;
+                const int shifted = x + (row % 2) * (kBrickW / 2);
+                const bool joint = y % kBrickH == 0 || shifted % kBrickW == 0;
+                const float tone = 0.8f + 0.35f * Grain(shifted / kBrickW, row, 5);
+                c = joint ? mortar : Shade(brick, tone);
+            }
+            t->SetPixel(x, y, c);
+        }
+    return t;
+}
+
+/// u along the wall, v up one storey: two tall glass panels between mullions, a spandrel band
+/// at the floor, the sky's reflection brighter towards the top of each panel.
+std::shared_ptr<Texture2D> PaintGlass() {
+    constexpr int kW = 32, kH = 32;
+    auto t = std::make_shared<Texture2D>(kW, kH);
+    const Color mullion{0.55f, 0.58f, 0.6f, 1.0f};
+    const Color spandrel{0.3f, 0.34f, 0.38f, 1.0f};
+    const Color glass{0.32f, 0.46f, 0.6f, 1.0f};
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            Color c;
+            if (x % (kW / 2) < 2)
+                c = mullion;
+            else if (y < 6)
+                c = y < 2 ? mullion : spandrel;
+            else
+                c = Shade(glass, 0.8f + 0.45f * static_cast<float>(y - 6) / (kH - 6));
+            t->SetPixel(x, y, c);
+        }
+    return t;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture2D> SurfaceTexture(Surface surface) {
-    static std::array<std::shared_ptr<Texture2D>, 4> painted;
+    struct Painter {
+        const char* name;
+        std::shared_ptr<Texture2D> (*paint)();
+    };
+    static constexpr Painter kPainters[] = {
+        {"RoadLanes", PaintRoad},   {"Kerb", PaintKerb},         {"Grass", PaintGrass},
+        {"BusLivery", PaintLivery}, {"BrickFacade", PaintBrick}, {"GlassFacade", PaintGlass},
+    };
+    static std::array<std::shared_ptr<Texture2D>, std::size(kPainters)> painted;
     auto& slot = painted[static_cast<size_t>(surface)];
     if (slot) return slot;
-    switch (surface) {
-        case Surface::RoadLanes:
-            slot = PaintRoad();
-            slot->name = "RoadLanes";
-            break;
-        case Surface::Kerb:
-            slot = PaintKerb();
-            slot->name = "Kerb";
-            break;
-        case Surface::Grass:
-            slot = PaintGrass();
-            slot->name = "Grass";
-            break;
-        case Surface::BusLivery:
-            slot = PaintLivery();
-            slot->name = "BusLivery";
-            slot->wrapMode = engine::TextureWrapMode::Clamp;
-            break;
+    const Painter& painter = kPainters[static_cast<size_t>(surface)];
+    // A maintainer's picture in the resources folder ("Art/Grass.png") takes the painted one's
+    // place.
+    slot = engine::LoadTextureFileIfPresent(std::string("Art/") + painter.name);
+    if (!slot) {
+        slot = painter.paint();
+        slot->name = painter.name;
     }
+    if (surface == Surface::BusLivery) slot->wrapMode = engine::TextureWrapMode::Clamp;
     slot->filterMode = engine::FilterMode::Trilinear;
     slot->Apply();
     return slot;

@@ -16,14 +16,16 @@ enum class Surface {
     RoadLanes,  ///< asphalt across one carriageway: edge lines and a dashed centre line
     Kerb,       ///< concrete slabs
     Grass,
-    BusLivery,  ///< a bus side from sill to roof: skirt, colour band, windows, white roof
+    BusLivery,    ///< a bus side from sill to roof: skirt, colour band, windows, white roof
+    BrickFacade,  ///< one storey of brick wall, two window bays wide
+    GlassFacade,  ///< one storey of curtain wall, two panels wide
 };
 
 std::shared_ptr<engine::Texture2D> SurfaceTexture(Surface surface);
 
 /// Gives a scenery box's material the surface, repeated `repeats` times across its top face
-/// (x, z) — or its sides for a livery (u along the body, v up). The texture carries the colour, so
-/// the tint goes white.
+/// (x, z) — or its sides for a livery or a facade (u along the wall, v up). The texture carries the
+/// colour, so the tint goes white.
 void Dress(engine::GameObject* block, Surface surface, engine::Vector2 repeats = {1.0f, 1.0f});
 
 }  // namespace scenes::art

@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "gameplay/TownMap.h"
 #include "prefabs/Scenery.h"
 
@@ -35,17 +37,43 @@ const Color kLampPost{0.2f, 0.2f, 0.22f, 1.0f};
 
 /// The kinds of building the blocks are lined with, taken in turn.
 struct BuildingKind {
-    Vector3 size;  ///< m: frontage, height, depth
-    Color color;
+    Vector3 size;         ///< m: frontage, height, depth
+    art::Surface facade;  ///< one storey of wall, tiled over every side
+    float bayWidth;       ///< m of wall one facade tile covers
+    Color tint;           ///< over the facade's own colours
+    Color roof;
 };
+constexpr float kStorey = 3.5f;  ///< m, one facade tile's height
 const BuildingKind kBuildings[] = {
-    {{18.0f, 12.0f, 14.0f}, {0.78f, 0.66f, 0.52f, 1.0f}},  // brick terrace
-    {{14.0f, 24.0f, 14.0f}, {0.6f, 0.66f, 0.72f, 1.0f}},   // office block
-    {{22.0f, 8.0f, 16.0f}, {0.85f, 0.82f, 0.7f, 1.0f}},    // shops
-    {{12.0f, 32.0f, 12.0f}, {0.45f, 0.52f, 0.6f, 1.0f}},   // tower
-    {{16.0f, 10.0f, 12.0f}, {0.72f, 0.48f, 0.4f, 1.0f}},   // flats
+    {{18.0f, 12.0f, 14.0f},
+     art::Surface::BrickFacade,
+     7.0f,
+     {1.0f, 1.0f, 1.0f, 1.0f},
+     {0.35f, 0.3f, 0.3f, 1.0f}},  // brick terrace
+    {{14.0f, 24.0f, 14.0f},
+     art::Surface::GlassFacade,
+     3.5f,
+     {0.9f, 0.95f, 1.0f, 1.0f},
+     {0.5f, 0.52f, 0.55f, 1.0f}},  // office block
+    {{22.0f, 8.0f, 16.0f},
+     art::Surface::BrickFacade,
+     7.0f,
+     {1.0f, 0.95f, 0.8f, 1.0f},
+     {0.45f, 0.42f, 0.38f, 1.0f}},  // shops
+    {{12.0f, 32.0f, 12.0f},
+     art::Surface::GlassFacade,
+     3.0f,
+     {0.75f, 0.85f, 0.95f, 1.0f},
+     {0.4f, 0.42f, 0.46f, 1.0f}},  // tower
+    {{16.0f, 10.0f, 12.0f},
+     art::Surface::BrickFacade,
+     7.0f,
+     {0.85f, 0.7f, 0.65f, 1.0f},
+     {0.3f, 0.28f, 0.28f, 1.0f}},  // flats
 };
-constexpr float kBuildingGap = 6.0f;  ///< m between neighbours
+constexpr float kRoofThickness = 0.4f;  ///< m of the roof slab standing proud of the walls
+constexpr float kRoofOverhang = 0.3f;   ///< m on every side
+constexpr float kBuildingGap = 6.0f;    ///< m between neighbours
 
 std::shared_ptr<PhysicMaterial> RoadMaterial() {
     MOTA_GroundMaterials* grounds = MOTA_GroundMaterials::Instance();
@@ -100,6 +128,21 @@ void BuildStreet(const Street& street, Transform* parent,
     }
 }
 
+/// A building standing at `base` (the middle of its footprint on the ground): walls wearing
+/// whole storeys and bays of its facade, and a roof slab over them so the top is no wall.
+void BuildBuilding(Transform* parent, const BuildingKind& building, Vector3 base) {
+    const Vector3 size{building.size.z, building.size.y, building.size.x};  // x across the avenue
+    GameObject* walls = MakeBlock("Building", parent, base + Vector3(0.0f, size.y * 0.5f, 0.0f),
+                                  size, building.tint);
+    const Vector2 repeats{std::max(1.0f, std::round(building.size.x / building.bayWidth)),
+                          std::max(1.0f, std::round(building.size.y / kStorey))};
+    art::Dress(walls, building.facade, repeats);
+    walls->GetComponent<MeshRenderer>()->material()->SetColor(building.tint);
+    MakeBlock("Roof", parent, base + Vector3(0.0f, size.y + kRoofThickness * 0.5f - 0.05f, 0.0f),
+              {size.x + 2.0f * kRoofOverhang, kRoofThickness, size.z + 2.0f * kRoofOverhang},
+              building.roof);
+}
+
 /// Buildings along both sides of the avenue, block by block between the cross streets.
 void BuildBlocks(Transform* parent) {
     std::vector<float> edges = {-40.0f};
@@ -118,9 +161,7 @@ void BuildBlocks(Transform* parent) {
                 ++kind;
                 const float x = side * (kAvenueWidth * 0.5f + kKerbWidth + kBuildingSetback +
                                         building.size.z * 0.5f);
-                MakeBlock("Building", parent,
-                          {x, building.size.y * 0.5f, z + building.size.x * 0.5f},
-                          {building.size.z, building.size.y, building.size.x}, building.color);
+                BuildBuilding(parent, building, {x, 0.0f, z + building.size.x * 0.5f});
                 z += building.size.x + kBuildingGap;
             }
         }

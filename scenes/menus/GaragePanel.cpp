@@ -3,6 +3,7 @@
 #include "_Template/Scripts/LevelSelectionManager.h"
 #include "_Template/Scripts/UiPanelManager.h"
 #include "_Template/Scripts/VehicleSelection.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -88,6 +89,7 @@ engine::GameObject* BuildStage(VehicleSelection& garage) {
     auto* camera = rig->AddComponent<engine::Camera>();
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = {0.12f, 0.16f, 0.24f, 1.0f};
+    rig->AddComponent<engine::AudioListener>();
     rig->AddComponent<LayerCull>();
     auto* turntable = rig->AddComponent<CameraRotation>();
     turntable->target = stage;

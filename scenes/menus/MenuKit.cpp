@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "art/UiSkins.h"
+
 namespace scenes::menu {
 
 using engine::GameObject;
@@ -25,15 +27,24 @@ RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::
     return rect;
 }
 
-engine::Image* Panel(const std::string& name, engine::Transform* parent, engine::Vector2 offset,
+namespace {
+engine::Image* Plain(const std::string& name, engine::Transform* parent, engine::Vector2 offset,
                      engine::Vector2 size, engine::Color color) {
     auto* image = Rect(name, parent, offset, size)->gameObject()->AddComponent<engine::Image>();
     image->SetColor(color);
     return image;
 }
+}  // namespace
+
+engine::Image* Panel(const std::string& name, engine::Transform* parent, engine::Vector2 offset,
+                     engine::Vector2 size, engine::Color color) {
+    engine::Image* image = Plain(name, parent, offset, size, color);
+    art::Wear(*image, art::Skin::Panel, size);
+    return image;
+}
 
 engine::Image* Backdrop(engine::Transform* parent, engine::Color color) {
-    return Panel("Backdrop", parent, {}, kScreen, color);
+    return Plain("Backdrop", parent, {}, kScreen, color);
 }
 
 engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 offset,
@@ -51,7 +62,8 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, engine::
 engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 offset,
                        engine::Vector2 size, const std::string& label, engine::Color color,
                        const engine::Object* owner, std::function<void()> onClick) {
-    engine::Image* image = Panel(name, parent, offset, size, color);
+    engine::Image* image = Plain(name, parent, offset, size, color);
+    art::Wear(*image, art::Skin::Button, size);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     if (!label.empty())
         Label("Label", image->transform(), {}, size, label, std::min(30.0f, size.y * 0.45f));

@@ -1,4 +1,5 @@
 #include "prefabs/PlayerCamera.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
@@ -21,6 +22,7 @@ MOTA_Camera* BuildPlayerCamera() {
     view->SetTag("MainCamera");
     auto* camera = view->AddComponent<Camera>();
     camera->farClipPlane = kFarClip;
+    view->AddComponent<AudioListener>();
     auto* player = rig->AddComponent<MOTA_Camera>();
     player->pivot = pivot;
     return player;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "prefabs/CityBusCustomization.h"
+#include "ui/CustomizationPanelTuning.h"
 #include "ui/UiBuild.h"
 
 #include "Motadrive/Scripts/Customization/MOTA_CustomizationStation.h"
@@ -26,7 +27,8 @@ namespace scenes::ui {
 namespace {
 
 constexpr Vector2 kPanelSize{760.0f, 420.0f};  ///< canvas pixels
-constexpr Vector2 kTabSize{88.0f, 40.0f};
+constexpr Vector2 kTabSize{84.0f, 40.0f};
+constexpr float kTabGap = 6.0f;
 constexpr Vector2 kChoiceSize{150.0f, 56.0f};
 const Color kTabColor{0.2f, 0.25f, 0.35f, 1.0f};
 const Color kChoiceColor{0.3f, 0.35f, 0.45f, 1.0f};
@@ -152,6 +154,7 @@ GameObject* BuildCustomizationPanel(Transform* canvas) {
         {"Paint", &tabs->paints, &tabs->paintsButton, BuildPaints},
         {"Wheels", &tabs->wheels, &tabs->wheelsButton, BuildWheels},
         {"Upgrades", &tabs->upgrades, &tabs->upgradesButton, BuildUpgrades},
+        {"Tuning", &tabs->customization, &tabs->customizationButton, BuildTuningPage},
         {"Spoilers", &tabs->spoilers, &tabs->spoilersButton, BuildSpoilers},
         {"Sirens", &tabs->sirens, &tabs->sirensButton, BuildSirens},
         {"Decals", &tabs->decals, &tabs->decalsButton, BuildDecals},
@@ -168,7 +171,7 @@ GameObject* BuildCustomizationPanel(Transform* canvas) {
         *tab.button = button;
         GameObject* target = sub->gameObject();
         button->onClick.AddListener(tabs, [tabs, target] { tabs->OpenCustomizationPanel(target); });
-        x += kTabSize.x + 8.0f;
+        x += kTabSize.x + kTabGap;
     }
     tabs->OpenCustomizationPanel(tabs->paints.get());
 

@@ -10,8 +10,8 @@ class MOTA_UIManager;
 namespace scenes::ui {
 
 /// The vehicle UI's customisation panel, hidden: a tab bar over paints, wheels, upgrades,
-/// spoilers, sirens, decals and neons, a delete button and a close button. Its buttons act on
-/// the scene's player vehicle.
+/// tuning, spoilers, sirens, decals and neons, a delete button and a close button. Its buttons act
+/// on the scene's player vehicle.
 engine::GameObject* BuildCustomizationPanel(engine::Transform* canvas);
 
 /// A canvas of its own carrying the vehicle UI manager whose customisation panel the stations

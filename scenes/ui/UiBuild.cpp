@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/UiSkins.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -45,6 +46,7 @@ RectTransform* MakeStretched(const std::string& name, Transform* parent) {
 Image* MakeImage(const std::string& name, Transform* parent, Place place, Color color) {
     auto* image = MakeRect(name, parent, place)->gameObject()->AddComponent<Image>();
     image->SetColor(color);
+    art::Wear(*image, art::Skin::Panel, place.size);
     return image;
 }
 
@@ -61,6 +63,7 @@ TextBase* MakeText(const std::string& name, Transform* parent, Place place, cons
 Button* MakeButton(const std::string& name, Transform* parent, Place place, Color color,
                    const std::string& label) {
     Image* image = MakeImage(name, parent, place, color);
+    art::Wear(*image, art::Skin::Button, place.size);
     auto* button = image->gameObject()->AddComponent<Button>();
     MakeText("Label", image->transform(), {{0.5f, 0.5f}, {}, place.size}, label,
              std::min(place.size.y * 0.45f, 28.0f));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioDoppler.h"
 #include "engine/audio/AudioFilters.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
@@ -194,6 +195,7 @@ void AudioSource::Describe(const Voice& voice, AudioVoice& out) const {
     out.gain = volume_ * voice.scale * OutputGain();
     out.distanceGain = distanceGain();
     out.pitch = pitch_;
+    out.doppler = doppler_;
     out.position = transform()->position();
     out.spatialBlend = spatialBlend_;
     out.minDistance = minDistance_;
@@ -210,7 +212,7 @@ bool AudioSource::Step(Voice& voice, float seconds, bool loops) {
     if (voice.startFrame == Time::frameCount()) return true;
     const double length = voice.clip ? voice.clip->length() : 0.0;
     if (length <= 0.0) return false;
-    voice.time += static_cast<double>(seconds) * pitch_;
+    voice.time += static_cast<double>(seconds) * pitch_ * doppler_;
     constexpr double kSlack = 1e-6;  ///< s; frame deltas summed in binary fall just short
     if (voice.time >= 0.0 && voice.time < length - kSlack) return true;
     if (!loops) return false;
@@ -219,9 +221,22 @@ bool AudioSource::Step(Voice& voice, float seconds, bool loops) {
     return true;
 }
 
+void AudioSource::TrackDoppler(float seconds) {
+    const Vector3 position = transform()->position();
+    const AudioListener* listener = system_ ? system_->activeListener() : nullptr;
+    doppler_ = 1.0f;
+    if (listener && hasLastPosition_ && seconds > 0.0f && spatialBlend_ > 0.0f)
+        doppler_ = DopplerShift(position, (position - lastPosition_) / seconds,
+                                listener->transform()->position(), system_->listenerVelocity(),
+                                dopplerLevel_ * spatialBlend_);
+    lastPosition_ = position;
+    hasLastPosition_ = true;
+}
+
 void AudioSource::Advance(float seconds, bool listenerPaused) {
-    if (paused_ || (listenerPaused && !ignoreListenerPause)) return;
     if (!system_) return;
+    TrackDoppler(seconds);
+    if (paused_ || (listenerPaused && !ignoreListenerPause)) return;
     AudioBackend& backend = system_->backend();
     AudioVoice state;
     if (mainPlaying_) {
@@ -256,6 +271,8 @@ void AudioSource::RefreshFilters() {
 
 void AudioSource::OnEnable() {
     if (AudioSystem* system = System()) system->Add(this);
+    hasLastPosition_ = false;
+    doppler_ = 1.0f;
     RefreshFilters();
     if (playOnAwake && clip_) Play();
 }

@@ -49,15 +49,22 @@ void AudioSystem::Remove(AudioListener* listener) {
 }
 
 void AudioSystem::Render() {
+    const float seconds = Time::unscaledDeltaTime();
     AudioListenerState listener;
-    if (const AudioListener* l = activeListener()) {
-        listener.position = l->transform()->position();
-        listener.rotation = l->transform()->rotation();
+    const AudioListener* active = activeListener();
+    if (active) {
+        listener.position = active->transform()->position();
+        listener.rotation = active->transform()->rotation();
     }
+    listenerVelocity_ = active && active == lastListener_ && seconds > 0.0f
+                            ? (listener.position - lastListenerPosition_) / seconds
+                            : Vector3::zero();
+    lastListener_ = active;
+    lastListenerPosition_ = listener.position;
+    listener.velocity = listenerVelocity_;
     listener.volume = volume_;
     listener.paused = paused_;
     backend_->BeginFrame(listener);
-    const float seconds = Time::unscaledDeltaTime();
     sources_.ForEach([&](AudioSource& source) { source.Advance(seconds, paused_); });
     backend_->EndFrame();
 }

@@ -32,11 +32,11 @@ void Behaviour::StopAllRoutines() {
     World::Current()->routines().StopAll(this);
 }
 
-void Behaviour::ScheduleInvoke(detail::MethodKey key, std::function<void()> call, float delay,
+void Behaviour::ScheduleInvoke(detail::MethodKey key, detail::MethodThunk call, float delay,
                                float repeatRate) {
     World* world = World::Current();
     const double due = world->clock().time + std::max(0.0f, delay);
-    world->delayedCalls().Schedule(this, key, std::move(call), due, repeatRate);
+    world->delayedCalls().Schedule(this, key, call, due, repeatRate);
 }
 
 void Behaviour::CancelInvokeKey(const detail::MethodKey& key, bool matchKey) {

@@ -4,9 +4,9 @@
 
 namespace engine::detail {
 
-void DelayedCalls::Schedule(Behaviour* owner, MethodKey key, std::function<void()> call, double due,
+void DelayedCalls::Schedule(Behaviour* owner, MethodKey key, MethodThunk call, double due,
                             float repeatRate) {
-    calls_.push_back({Ref<Behaviour>(owner), key, std::move(call), due, repeatRate});
+    calls_.push_back({Ref<Behaviour>(owner), key, call, due, repeatRate});
 }
 
 void DelayedCalls::Cancel(const Behaviour* owner, const MethodKey* key) {
@@ -29,13 +29,15 @@ void DelayedCalls::Run(double now) {
         }
         if (calls_[i].due > now + 1e-9) continue;
         // Calls may schedule more (and so move the vector); work on a copy.
-        std::function<void()> call = calls_[i].call;
+        const MethodThunk call = calls_[i].call;
+        const MethodKey key = calls_[i].key;
+        Behaviour* owner = calls_[i].owner.get();
         if (calls_[i].repeatRate > 0.0f) {
             calls_[i].due += calls_[i].repeatRate;
         } else {
             calls_[i].cancelled = true;
         }
-        call();
+        call(owner, key);
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner; });
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -12,8 +11,7 @@ namespace engine::detail {
 /// cancel.
 class DelayedCalls {
   public:
-    void Schedule(Behaviour* owner, MethodKey key, std::function<void()> call, double due,
-                  float repeatRate);
+    void Schedule(Behaviour* owner, MethodKey key, MethodThunk call, double due, float repeatRate);
     /// Every call of the owner when `key` is null.
     void Cancel(const Behaviour* owner, const MethodKey* key);
     bool IsScheduled(const Behaviour* owner, const MethodKey* key) const;
@@ -25,7 +23,7 @@ class DelayedCalls {
     struct Call {
         Ref<Behaviour> owner;
         MethodKey key;
-        std::function<void()> call;
+        MethodThunk call;
         double due;  ///< s of game time
         float repeatRate;
         bool cancelled = false;

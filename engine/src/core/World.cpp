@@ -6,6 +6,7 @@
 #include "HookList.h"
 #include "RoutineScheduler.h"
 #include "engine/core/Debug.h"
+#include "engine/core/ListPool.h"
 #include "engine/core/MainThread.h"
 
 namespace engine {
@@ -17,10 +18,22 @@ namespace {
 World* g_current = nullptr;
 
 /// Sorts live entries by execution order; entries destroyed meanwhile are dropped first.
+/// An object's or a prefab's few behaviours are sorted in place: the library's stable sort
+/// takes a buffer each time, and a pooled car is switched on and off all the time.
 void SortByOrder(std::vector<Ref<Behaviour>>& list) {
     std::erase_if(list, [](const auto& ref) { return !ref; });
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return RunsBefore(a.get(), b.get()); });
+    auto before = [](const auto& a, const auto& b) { return RunsBefore(a.get(), b.get()); };
+    constexpr std::size_t kSortedInPlace = 256;
+    if (list.size() > kSortedInPlace) {
+        std::stable_sort(list.begin(), list.end(), before);
+        return;
+    }
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        Ref<Behaviour> entry = std::move(list[i]);
+        std::size_t j = i;
+        for (; j > 0 && before(entry, list[j - 1]); --j) list[j] = std::move(list[j - 1]);
+        list[j] = std::move(entry);
+    }
 }
 }  // namespace
 
@@ -29,6 +42,9 @@ struct World::Parts {
     detail::HookList fixedUpdates, updates, lateUpdates;
     detail::RoutineScheduler routines;
     detail::DelayedCalls delayedCalls;
+    detail::ListPool<GameObject*> objectLists;
+    detail::ListPool<Ref<Behaviour>> behaviourLists;
+    std::vector<PendingDestroy> dueDestroys;  ///< the buffer RunDestroys works in
 };
 
 namespace detail {
@@ -122,10 +138,10 @@ void World::RunFor(float seconds) {
 void World::RunStarts() {
     // Starts queued by other Starts run in the same pass.
     for (int guard = 0; !pendingStarts_.empty() && guard < 64; ++guard) {
-        std::vector<Ref<Behaviour>> batch;
-        batch.swap(pendingStarts_);
-        SortByOrder(batch);
-        for (auto& ref : batch) {
+        detail::ListPool<Ref<Behaviour>>::Lease batch(parts_->behaviourLists);
+        batch->swap(pendingStarts_);
+        SortByOrder(*batch);
+        for (auto& ref : *batch) {
             Behaviour* b = ref.get();
             if (!b) continue;
             b->startQueued_ = false;
@@ -202,7 +218,7 @@ void World::OnComponentAttached(GameObject* go, Component* c) {
         pendingWake_.push_back(go);
         return;
     }
-    if (go->activeInHierarchy()) WakeObjects({go});
+    if (go->activeInHierarchy()) WakeObjects({&go, 1});
 }
 
 void World::EndBuild() {
@@ -217,17 +233,17 @@ void World::EndBuild() {
     WakeObjects(live);
 }
 
-void World::WakeObjects(const std::vector<GameObject*>& objects) {
-    std::vector<Ref<Behaviour>> work;
+void World::WakeObjects(std::span<GameObject* const> objects) {
+    detail::ListPool<Ref<Behaviour>>::Lease work(parts_->behaviourLists);
     for (GameObject* go : objects) {
         if (!go->activeInHierarchy()) continue;
         for (const auto& c : go->components_) {
             auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (b && (!b->awoken_ || (b->enabled_ && !b->enabledCalled_))) work.emplace_back(b);
+            if (b && (!b->awoken_ || (b->enabled_ && !b->enabledCalled_))) work->emplace_back(b);
         }
     }
-    SortByOrder(work);
-    for (auto& ref : work) {
+    SortByOrder(*work);
+    for (auto& ref : *work) {
         Behaviour* b = ref.get();
         if (!b || !b->gameObject()->activeInHierarchy()) continue;
         if (!b->awoken_) {
@@ -270,7 +286,7 @@ void World::OnBehaviourEnabledChanged(Behaviour* b) {
         return;
     }
     if (!b->awoken_) {
-        WakeObjects({go});
+        WakeObjects({&go, 1});
     } else if (!b->enabledCalled_) {
         EnableBehaviour(b);
     }
@@ -283,28 +299,27 @@ void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool a
             CollectSubtree(child->gameObject(), out, activeOnly);
 }
 
-std::vector<Ref<Behaviour>> World::BehavioursOf(const std::vector<GameObject*>& objects) {
-    std::vector<Ref<Behaviour>> out;
+void World::BehavioursOf(std::span<GameObject* const> objects, std::vector<Ref<Behaviour>>& out) {
     for (GameObject* o : objects)
         for (const auto& c : o->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
-    return out;
 }
 
 void World::OnActiveChanged(GameObject* go, bool nowActive) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(go, subtree, true);
+    detail::ListPool<GameObject*>::Lease subtree(parts_->objectLists);
+    CollectSubtree(go, *subtree, true);
     if (nowActive) {
         if (building()) {
-            pendingWake_.insert(pendingWake_.end(), subtree.begin(), subtree.end());
+            pendingWake_.insert(pendingWake_.end(), subtree->begin(), subtree->end());
         } else {
-            WakeObjects(subtree);
+            WakeObjects(*subtree);
         }
         return;
     }
-    std::vector<Ref<Behaviour>> work = BehavioursOf(subtree);
-    SortByOrder(work);
-    for (auto& ref : work) {
+    detail::ListPool<Ref<Behaviour>>::Lease work(parts_->behaviourLists);
+    BehavioursOf(*subtree, *work);
+    SortByOrder(*work);
+    for (auto& ref : *work) {
         if (Behaviour* b = ref.get()) {
             parts_->routines.StopAll(b);
             DisableBehaviour(b);
@@ -329,12 +344,24 @@ void World::RequestDestroy(Object* obj, float delay) {
 
 void World::RunDestroys() {
     if (destroys_.empty()) return;
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (auto& d : destroys_) (d.due <= clock_.time + 1e-9 ? due : later).push_back(std::move(d));
-    destroys_ = std::move(later);
+    // Those due move to a kept buffer, the rest close up in place: a destroy waiting for its
+    // time costs no allocation per frame.
+    std::vector<PendingDestroy> due = std::move(parts_->dueDestroys);
+    due.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < destroys_.size(); ++i) {
+        if (destroys_[i].due <= clock_.time + 1e-9) {
+            due.push_back(std::move(destroys_[i]));
+        } else {
+            if (kept != i) destroys_[kept] = std::move(destroys_[i]);
+            ++kept;
+        }
+    }
+    destroys_.erase(destroys_.begin() + static_cast<std::ptrdiff_t>(kept), destroys_.end());
     for (auto& d : due)
         if (Object* o = d.target.get()) DestroyNow(o);
+    due.clear();
+    parts_->dueDestroys = std::move(due);
 }
 
 void World::DestroyNow(Object* obj) {
@@ -385,7 +412,8 @@ void World::DestroyHierarchies(const std::vector<GameObject*>& roots) {
         std::vector<GameObject*> live;
         for (auto& ref : objects)
             if (ref) live.push_back(ref.get());
-        std::vector<Ref<Behaviour>> out = BehavioursOf(live);
+        std::vector<Ref<Behaviour>> out;
+        BehavioursOf(live, out);
         std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
             return a->executionOrder() < b->executionOrder();
         });
@@ -553,7 +581,8 @@ void World::UnloadScene(Scene* scene) {
     // Every object is disabled before any is destroyed.
     std::vector<GameObject*> objects;
     for (GameObject* root : scene->roots_) CollectSubtree(root, objects, false);
-    std::vector<Ref<Behaviour>> all = BehavioursOf(objects);
+    std::vector<Ref<Behaviour>> all;
+    BehavioursOf(objects, all);
     SortByOrder(all);
     for (auto& b : all) {
         if (!b) continue;

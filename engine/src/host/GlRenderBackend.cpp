@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -29,24 +31,31 @@ namespace engine {
 
 namespace {
 
+// Everything that differs between the objects drawn with one mesh and texture comes per
+// instance, so a whole town of boxes is a handful of draw calls.
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMatrix;
+layout(location = 11) in vec4 iTint;
+layout(location = 12) in vec3 iEmission;
+layout(location = 13) in vec2 iMainTexScale;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+flat out vec3 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    vUv = aUv;
+    vNormal = iNormalMatrix * aNormal;
+    vColor = iTint * aColor;
+    vUv = aUv * iMainTexScale;
+    vEmission = iEmission;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -60,10 +69,8 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
+flat in vec3 vEmission;
 uniform sampler2D uMainTex;
-uniform vec2 uMainTexScale;
-uniform vec4 uColor;
-uniform vec3 uEmission;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform float uFogDensity;
@@ -74,12 +81,12 @@ uniform vec4 uLightColor[kMaxLights];
 uniform vec4 uLightSpot[kMaxLights];
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor * texture(uMainTex, vUv * uMainTexScale);
+    vec4 base = vColor * texture(uMainTex, vUv);
     float fogDistance = length(vWorld - uEye) * uFogDensity;
     float fog = 1.0 - exp(-fogDistance * fogDistance);
     float len = length(vNormal);
     if (len < 1e-5) {
-        fragColor = vec4(mix(base.rgb + uEmission, uFogColor, fog), base.a);
+        fragColor = vec4(mix(base.rgb + vEmission, uFogColor, fog), base.a);
         return;
     }
     vec3 n = vNormal / len;
@@ -102,7 +109,7 @@ void main() {
         }
         light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * reach;
     }
-    fragColor = vec4(mix(base.rgb * light + uEmission, uFogColor, fog), base.a);
+    fragColor = vec4(mix(base.rgb * light + vEmission, uFogColor, fog), base.a);
 }
 )";
 
@@ -191,17 +198,24 @@ float NormalMatrix(const Matrix4x4& m, float (&out)[9]) {
 }  // namespace
 
 struct GlRenderBackend::State {
-    /// How a material shows: its main colour and texture, and how often the texture repeats.
-    struct Surface {
-        Color tint;
-        GLuint texture;
-        Vector2 scale;
+    /// One object's share of an instanced draw, laid out as the vertex shader's i* inputs.
+    struct Instance {
+        float model[16];
+        float normal[9];
+        float tint[4];
+        float emission[3];
+        float textureScale[2];
     };
-    struct Translucent {
-        float distance;  ///< squared m from the camera
-        Renderer* renderer;
+    /// An object to draw: what it shares with others drawn in the same call, and its instance.
+    struct Item {
         const GpuMesh* mesh;
-        Surface surface;
+        GLuint texture;
+        bool mirrored;   ///< its transform turns triangles round
+        float distance;  ///< squared m from the camera; translucent items only
+        int instance;    ///< into `collected`
+        bool SameDraw(const Item& o) const {
+            return mesh == o.mesh && texture == o.texture && mirrored == o.mirrored;
+        }
     };
 
     GlMeshUploader uploader;
@@ -209,45 +223,102 @@ struct GlRenderBackend::State {
     GlTextureUploader textureUploader;
     TextureCache textures{textureUploader};
     GLuint white = 0;
-    GLuint boundTexture = 0;
     GLuint program = 0;
+    GLuint instanceBuffer = 0;
+    size_t instanceCapacity = 0;  ///< bytes of the instance buffer
     GlSky sky;
     GlEffects effects;
-    GLint textureScale = -1;
-    GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, emission = -1,
-          ambient = -1, eye = -1, fogDensity = -1, fogColor = -1, lightCount = -1,
-          lightPosition = -1, lightColor = -1, lightSpot = -1;
-    std::vector<Translucent> translucent;
+    GLint viewProjection = -1, ambient = -1, eye = -1, fogDensity = -1, fogColor = -1,
+          lightCount = -1, lightPosition = -1, lightColor = -1, lightSpot = -1;
+    std::vector<Instance> collected;  ///< in the order the renderers came
+    std::vector<Instance> ordered;    ///< in the order they are drawn
+    std::vector<Item> opaque;
+    std::vector<Item> translucent;
     int drawCalls = 0;
 
-    /// What a material shows; without a main texture it samples white.
-    Surface SurfaceOf(const Material* material) {
-        if (!material) return {Color::white(), white, {1.0f, 1.0f}};
+    /// The texture a material shows; white without a main texture.
+    GLuint TextureOf(const Material* material) {
+        if (!material) return white;
         const auto texture = std::dynamic_pointer_cast<Texture2D>(material->mainTexture());
         const GpuTexture* gpu = textures.Prepare(texture);
-        return {material->color(), gpu ? gpu->handle : white, material->mainTextureScale()};
+        return gpu ? gpu->handle : white;
     }
 
-    void Draw(Renderer& renderer, const GpuMesh& mesh, const Surface& surface) {
-        if (surface.texture != boundTexture) {
-            glBindTexture(GL_TEXTURE_2D, surface.texture);
-            boundTexture = surface.texture;
-        }
-        glUniform2f(textureScale, surface.scale.x, surface.scale.y);
-        const Color tint = surface.tint;
+    /// Files the renderer among this view's opaque or translucent draws.
+    void Collect(Renderer& renderer, const GpuMesh& mesh, const Vector3& eye) {
+        const auto& materials = renderer.sharedMaterials();
+        const Material* material = materials.empty() ? nullptr : materials.front().get();
+        const Color tint = material ? material->color() : Color::white();
+        const Vector2 scale = material ? material->mainTextureScale() : Vector2(1.0f, 1.0f);
+        Instance& in = collected.emplace_back();
         const Matrix4x4& m = renderer.transform()->localToWorldMatrix();
-        float normal[9];
-        const float determinant = NormalMatrix(m, normal);
-        glUniformMatrix4fv(model, 1, GL_FALSE, m.m);
-        glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, normal);
-        glUniform4f(color, tint.r, tint.g, tint.b, tint.a);
+        std::copy(std::begin(m.m), std::end(m.m), in.model);
+        const float determinant = NormalMatrix(m, in.normal);
+        in.tint[0] = tint.r, in.tint[1] = tint.g, in.tint[2] = tint.b, in.tint[3] = tint.a;
         const Color glow = Emission(renderer);
-        glUniform3f(emission, glow.r, glow.g, glow.b);
-        // Triangles are clockwise from the front; a mirroring transform turns them round.
-        glFrontFace(determinant < 0.0f ? GL_CCW : GL_CW);
-        glBindVertexArray(mesh.vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-        ++drawCalls;
+        in.emission[0] = glow.r, in.emission[1] = glow.g, in.emission[2] = glow.b;
+        in.textureScale[0] = scale.x, in.textureScale[1] = scale.y;
+        Item item{&mesh, TextureOf(material), determinant < 0.0f, 0.0f,
+                  static_cast<int>(collected.size()) - 1};
+        if (tint.a < 0.999f || (material && material->renderQueue >= 3000)) {
+            item.distance = (renderer.bounds().center - eye).sqrMagnitude();
+            translucent.push_back(item);
+        } else {
+            opaque.push_back(item);
+        }
+    }
+
+    /// Puts the instances into the buffer in draw order.
+    void Upload() {
+        ordered.clear();
+        for (const Item& item : opaque) ordered.push_back(collected[item.instance]);
+        for (const Item& item : translucent) ordered.push_back(collected[item.instance]);
+        const size_t bytes = ordered.size() * sizeof(Instance);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        if (bytes > instanceCapacity) instanceCapacity = std::max(bytes, instanceCapacity * 2);
+        // A fresh store each view, so the driver never waits for the last view's draws.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr,
+                     GL_STREAM_DRAW);
+        if (bytes)
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), ordered.data());
+    }
+
+    /// Draws `items`, whose instances start at `first` in the buffer, one call per run of
+    /// items that share mesh, texture and winding.
+    void DrawRuns(const std::vector<Item>& items, size_t first) {
+        for (size_t i = 0; i < items.size();) {
+            size_t end = i + 1;
+            while (end < items.size() && items[end].SameDraw(items[i])) ++end;
+            const Item& item = items[i];
+            glBindTexture(GL_TEXTURE_2D, item.texture);
+            // Triangles are clockwise from the front; a mirroring transform turns them round.
+            glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+            glBindVertexArray(item.mesh->vertexArray);
+            BindInstances(first + i);
+            glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(end - i));
+            ++drawCalls;
+            i = end;
+        }
+    }
+
+    /// Points the bound vertex array's instance inputs at instance `first` onwards.
+    void BindInstances(size_t first) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const char* base = reinterpret_cast<const char*>(first * sizeof(Instance));
+        constexpr GLsizei stride = sizeof(Instance);
+        auto input = [&](GLuint location, GLint size, size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, base + offset);
+            glVertexAttribDivisor(location, 1);
+        };
+        for (GLuint column = 0; column < 4; ++column)
+            input(4 + column, 4, offsetof(Instance, model) + column * 4 * sizeof(float));
+        for (GLuint column = 0; column < 3; ++column)
+            input(8 + column, 3, offsetof(Instance, normal) + column * 3 * sizeof(float));
+        input(11, 4, offsetof(Instance, tint));
+        input(12, 3, offsetof(Instance, emission));
+        input(13, 2, offsetof(Instance, textureScale));
     }
 
     /// The glow of a lamp's glass: the emission colour of the renderer's first material while
@@ -302,14 +373,9 @@ GlRenderBackend::GlRenderBackend() : state_(std::make_unique<State>()) {
     State& s = *state_;
     s.program = BuildProgram("mesh", kVertexShader, kFragmentShader);
     if (!s.program) return;
-    s.model = glGetUniformLocation(s.program, "uModel");
     s.viewProjection = glGetUniformLocation(s.program, "uViewProjection");
-    s.normalMatrix = glGetUniformLocation(s.program, "uNormalMatrix");
-    s.color = glGetUniformLocation(s.program, "uColor");
-    s.emission = glGetUniformLocation(s.program, "uEmission");
     s.ambient = glGetUniformLocation(s.program, "uAmbient");
     s.eye = glGetUniformLocation(s.program, "uEye");
-    s.textureScale = glGetUniformLocation(s.program, "uMainTexScale");
     s.fogDensity = glGetUniformLocation(s.program, "uFogDensity");
     s.fogColor = glGetUniformLocation(s.program, "uFogColor");
     s.lightCount = glGetUniformLocation(s.program, "uLightCount");
@@ -319,12 +385,14 @@ GlRenderBackend::GlRenderBackend() : state_(std::make_unique<State>()) {
     glUseProgram(s.program);
     glUniform1i(glGetUniformLocation(s.program, "uMainTex"), 0);
     s.white = CreateWhiteTexture();
+    glGenBuffers(1, &s.instanceBuffer);
 }
 
 GlRenderBackend::~GlRenderBackend() {
     state_->meshes.ReleaseAll();
     state_->textures.ReleaseAll();
     if (state_->white) glDeleteTextures(1, &state_->white);
+    if (state_->instanceBuffer) glDeleteBuffers(1, &state_->instanceBuffer);
     if (state_->program) glDeleteProgram(state_->program);
 }
 
@@ -404,35 +472,32 @@ void GlRenderBackend::DrawView(const RenderView& view) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s.white);
-    s.boundTexture = s.white;
 
+    s.collected.clear();
+    s.opaque.clear();
     s.translucent.clear();
     for (Renderer* renderer : view.renderers) {
         if (!renderer) continue;
         const std::shared_ptr<Mesh>* mesh = MeshOf(*renderer);
         const GpuMesh* gpu = mesh ? s.meshes.Prepare(*mesh) : nullptr;
-        if (!gpu) continue;
-        const auto& materials = renderer->sharedMaterials();
-        const Material* material = materials.empty() ? nullptr : materials.front().get();
-        const State::Surface surface = s.SurfaceOf(material);
-        if (surface.tint.a < 0.999f || (material && material->renderQueue >= 3000)) {
-            const Vector3 d = renderer->bounds().center - eye;
-            s.translucent.push_back({d.sqrMagnitude(), renderer, gpu, surface});
-            continue;
-        }
-        s.Draw(*renderer, *gpu, surface);
+        if (gpu) s.Collect(*renderer, *gpu, eye);
     }
-
+    // Opaque objects grouped by what they share; translucent ones back to front.
+    std::sort(s.opaque.begin(), s.opaque.end(), [](const State::Item& a, const State::Item& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.mirrored < b.mirrored;
+    });
+    std::stable_sort(
+        s.translucent.begin(), s.translucent.end(),
+        [](const State::Item& a, const State::Item& b) { return a.distance > b.distance; });
+    s.Upload();
+    s.DrawRuns(s.opaque, 0);
     if (!s.translucent.empty()) {
-        std::sort(s.translucent.begin(), s.translucent.end(),
-                  [](const State::Translucent& a, const State::Translucent& b) {
-                      return a.distance > b.distance;
-                  });
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const State::Translucent& t : s.translucent) s.Draw(*t.renderer, *t.mesh, t.surface);
+        s.DrawRuns(s.translucent, s.opaque.size());
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

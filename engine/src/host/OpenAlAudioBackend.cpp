@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,31 @@ short ToPcm(float sample) {
 
 }  // namespace
 
-std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open() {
+/// The filter calls of the effects extension, looked up once the context is current.
+struct OpenAlAudioBackend::Efx {
+    LPALGENFILTERS genFilters = nullptr;
+    LPALDELETEFILTERS deleteFilters = nullptr;
+    LPALFILTERI filteri = nullptr;
+    LPALFILTERF filterf = nullptr;
+    LPALGETFILTERF getFilterf = nullptr;
+
+    static std::unique_ptr<Efx> Load(ALCdevice* device) {
+        if (!alcIsExtensionPresent(device, "ALC_EXT_EFX")) return nullptr;
+        auto efx = std::make_unique<Efx>();
+        efx->genFilters = reinterpret_cast<LPALGENFILTERS>(alGetProcAddress("alGenFilters"));
+        efx->deleteFilters =
+            reinterpret_cast<LPALDELETEFILTERS>(alGetProcAddress("alDeleteFilters"));
+        efx->filteri = reinterpret_cast<LPALFILTERI>(alGetProcAddress("alFilteri"));
+        efx->filterf = reinterpret_cast<LPALFILTERF>(alGetProcAddress("alFilterf"));
+        efx->getFilterf = reinterpret_cast<LPALGETFILTERF>(alGetProcAddress("alGetFilterf"));
+        if (!efx->genFilters || !efx->deleteFilters || !efx->filteri || !efx->filterf ||
+            !efx->getFilterf)
+            return nullptr;
+        return efx;
+    }
+};
+
+std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open(bool useEffects) {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
@@ -49,12 +74,19 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open() {
     }
     // The engine computes roll-off itself (its curves and blend); OpenAL only pans.
     alDistanceModel(AL_NONE);
+    // The engine shifts the pitch for the Doppler effect itself, per source and level.
     alDopplerFactor(0.0f);
-    return std::unique_ptr<OpenAlAudioBackend>(new OpenAlAudioBackend(device, context));
+    std::unique_ptr<Efx> efx = useEffects ? Efx::Load(device) : nullptr;
+    if (!efx)
+        Debug::Log(useEffects ? "OpenAL has no effects extension; sounds play unfiltered"
+                              : "OpenAL effects are off; sounds play unfiltered");
+    return std::unique_ptr<OpenAlAudioBackend>(
+        new OpenAlAudioBackend(device, context, std::move(efx)));
 }
 
-OpenAlAudioBackend::OpenAlAudioBackend(ALCdevice* device, ALCcontext* context)
-    : device_(device), context_(context) {
+OpenAlAudioBackend::OpenAlAudioBackend(ALCdevice* device, ALCcontext* context,
+                                       std::unique_ptr<Efx> efx)
+    : device_(device), context_(context), efx_(std::move(efx)) {
     voices_.reserve(32);
     idleSources_.reserve(32);
 }
@@ -63,9 +95,12 @@ OpenAlAudioBackend::~OpenAlAudioBackend() {
     alcMakeContextCurrent(context_);
     for (const Voice& v : voices_) {
         alSourceStop(v.source);
-        idleSources_.push_back(v.source);
+        idleSources_.push_back({v.source, v.filter});
     }
-    for (unsigned source : idleSources_) alDeleteSources(1, &source);
+    for (const IdleSource& idle : idleSources_) {
+        alDeleteSources(1, &idle.source);
+        if (idle.filter && efx_) efx_->deleteFilters(1, &idle.filter);
+    }
     for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
@@ -92,8 +127,31 @@ float OpenAlAudioBackend::gainOf(int id) const {
     return -1.0f;
 }
 
+float OpenAlAudioBackend::pitchOf(int id) const {
+    const Voice* v = Find(id);
+    if (!v) return -1.0f;
+    float pitch = 0;
+    alGetSourcef(v->source, AL_PITCH, &pitch);
+    return pitch;
+}
+
+FilterGains OpenAlAudioBackend::filterOf(int id) const {
+    const Voice* v = Find(id);
+    FilterGains gains;
+    if (!v || !v->filtered || !efx_) return gains;
+    efx_->getFilterf(v->filter, AL_BANDPASS_GAINHF, &gains.gainHF);
+    efx_->getFilterf(v->filter, AL_BANDPASS_GAINLF, &gains.gainLF);
+    return gains;
+}
+
 OpenAlAudioBackend::Voice* OpenAlAudioBackend::Find(int id) {
     for (Voice& v : voices_)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+const OpenAlAudioBackend::Voice* OpenAlAudioBackend::Find(int id) const {
+    for (const Voice& v : voices_)
         if (v.id == id) return &v;
     return nullptr;
 }
@@ -140,10 +198,38 @@ unsigned OpenAlAudioBackend::BufferFor(const AudioClip& clip) {
     return buffer;
 }
 
-void OpenAlAudioBackend::Apply(unsigned source, const AudioVoice& voice) {
+void OpenAlAudioBackend::ApplyFilter(Voice& v, const AudioVoice& voice) {
+    if (!efx_) return;
+    const FilterGains gains = FilterGainsFor(voice.lowPassCutoff, voice.highPassCutoff);
+    if (gains.flat()) {
+        if (v.filtered) alSourcei(v.source, AL_DIRECT_FILTER, AL_FILTER_NULL);
+        v.filtered = false;
+        return;
+    }
+    if (!v.filter) {
+        alGetError();
+        efx_->genFilters(1, &v.filter);
+        if (alGetError() != AL_NO_ERROR) {
+            v.filter = 0;
+            return;
+        }
+        efx_->filteri(v.filter, AL_FILTER_TYPE, AL_FILTER_BANDPASS);
+    }
+    efx_->filterf(v.filter, AL_BANDPASS_GAIN, 1.0f);
+    efx_->filterf(v.filter, AL_BANDPASS_GAINHF, gains.gainHF);
+    efx_->filterf(v.filter, AL_BANDPASS_GAINLF, gains.gainLF);
+    // A source copies its filter's settings when it is attached, so it is attached again.
+    alSourcei(v.source, AL_DIRECT_FILTER, static_cast<ALint>(v.filter));
+    v.filtered = true;
+}
+
+void OpenAlAudioBackend::Apply(Voice& v, const AudioVoice& voice) {
+    const unsigned source = v.source;
     const float gain = voice.gain * Mathf::Lerp(1.0f, voice.distanceGain, voice.spatialBlend);
     alSourcef(source, AL_GAIN, Mathf::Clamp01(gain));
-    alSourcef(source, AL_PITCH, Mathf::Clamp(std::fabs(voice.pitch), kSlowestPitch, 3.0f));
+    alSourcef(source, AL_PITCH,
+              Mathf::Clamp(std::fabs(voice.pitch * voice.doppler), kSlowestPitch, 3.0f));
+    ApplyFilter(v, voice);
     if (voice.spatialBlend > 0.0f) {
         float position[3];
         ToAl(voice.position, position);
@@ -157,9 +243,10 @@ void OpenAlAudioBackend::Apply(unsigned source, const AudioVoice& voice) {
 
 void OpenAlAudioBackend::StartVoice(const AudioVoice& voice) {
     if (!voice.clip || Find(voice.id)) return;
-    ALuint source = 0;
+    IdleSource idle;
+    ALuint& source = idle.source;
     if (!idleSources_.empty()) {
-        source = idleSources_.back();
+        idle = idleSources_.back();
         idleSources_.pop_back();
     } else {
         alGetError();
@@ -173,17 +260,17 @@ void OpenAlAudioBackend::StartVoice(const AudioVoice& voice) {
     }
     alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferFor(*voice.clip)));
     alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
-    Apply(source, voice);
+    voices_.push_back({voice.id, source, idle.filter, frame_, false, false});
+    Apply(voices_.back(), voice);
     alSourcef(source, AL_SEC_OFFSET, OffsetOf(voice));
     alSourcePlay(source);
-    voices_.push_back({voice.id, source, frame_, false});
 }
 
 void OpenAlAudioBackend::UpdateVoice(const AudioVoice& voice) {
     Voice* v = Find(voice.id);
     if (!v) return;
     v->frame = frame_;
-    Apply(v->source, voice);
+    Apply(*v, voice);
     if (std::fabs(voice.pitch) < kSlowestPitch) {
         if (!v->paused) alSourcePause(v->source);
         v->paused = true;
@@ -207,7 +294,8 @@ void OpenAlAudioBackend::StopVoice(int id) {
     if (it == voices_.end()) return;
     alSourceStop(it->source);
     alSourcei(it->source, AL_BUFFER, 0);
-    idleSources_.push_back(it->source);
+    if (it->filtered) alSourcei(it->source, AL_DIRECT_FILTER, AL_FILTER_NULL);
+    idleSources_.push_back({it->source, it->filter});
     *it = voices_.back();
     voices_.pop_back();
 }

@@ -74,7 +74,7 @@ class Session {
     ~Session();
 
     bool Open();
-    long Run(bool& screenshotWritten);
+    void Run(WindowRun& result);
 
   private:
     void PumpEvents();
@@ -98,6 +98,7 @@ class Session {
     std::unique_ptr<UiRenderer> uiRenderer_;
 
     RenderSystem* render_ = nullptr;
+    const GlRenderBackend* gl_ = nullptr;
     AudioSystem* audio_ = nullptr;
     InputSystem* input_ = nullptr;
     UiSystem* ui_ = nullptr;
@@ -174,6 +175,7 @@ bool Session::Open() {
     audio_ = &world_.System<AudioSystem>();
     input_ = &world_.System<InputSystem>();
     ui_ = &world_.System<UiSystem>();
+    gl_ = renderBackend.get();
     render_->SetBackend(std::move(renderBackend));
     if (auto sound = OpenAlAudioBackend::Open())
         audio_->SetBackend(std::move(sound));
@@ -196,10 +198,11 @@ bool Session::Open() {
     return true;
 }
 
-long Session::Run(bool& screenshotWritten) {
+void Session::Run(WindowRun& result) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previous = 0;
     long ran = 0;
+    double working = 0.0;  ///< s spent in frames, pacing left out
     while ((!options_.frames || ran < *options_.frames) && !Application::isQuitRequested()) {
         const Uint64 start = SDL_GetPerformanceCounter();
         PumpEvents();
@@ -213,14 +216,18 @@ long Session::Run(bool& screenshotWritten) {
         ++ran;
         const bool last =
             (options_.frames && ran >= *options_.frames) || Application::isQuitRequested();
-        if (last && !options_.screenshotPath.empty()) screenshotWritten = WriteScreenshot();
+        if (last && !options_.screenshotPath.empty()) result.screenshotWritten = WriteScreenshot();
         SDL_GL_SwapWindow(window_.window);
+        working += static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
         Pace(start);
     }
     if (ran == 0 && !options_.screenshotPath.empty())
         Debug::LogError("No frame was drawn; no screenshot was written");
     Application::Quit();
-    return ran;
+    result.frames = ran;
+    result.secondsPerFrame = ran > 0 ? working / static_cast<double>(ran) : 0.0;
+    // Only while the world still draws through the window's backend.
+    if (&render_->backend() == gl_) result.drawCalls = gl_->drawCalls();
 }
 
 void Session::PumpEvents() {
@@ -379,7 +386,7 @@ WindowRun RunWindow(World& world, const WindowOptions& options) {
     Session session(world, options);
     if (!session.Open()) return result;
     result.opened = true;
-    result.frames = session.Run(result.screenshotWritten);
+    session.Run(result);
     return result;
 }
 

@@ -43,6 +43,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody* rb) {
     st.poseVersion = rb->transform()->poseVersion();
     st.dampingDt = -1.0f;
     bodies.push_back(rb);
+    ++bodiesVersion;
     bodiesUnsorted = true;
     ApplyMassProperties(rb);
     dynamics->addRigidBody(st.body.get());
@@ -60,17 +61,19 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody* rb) {
     {
         // Pairs end while the colliders still belong to the body, so the body's object hears
         // the exits its enters came with. A handler may change or destroy what we walk.
-        std::vector<Ref<Collider>> touching(st->colliders.begin(), st->colliders.end());
-        touching.insert(touching.end(), st->triggers.begin(), st->triggers.end());
+        detail::ListPool<Ref<Collider>>::Lease touching(colliderRefLists);
+        touching->assign(st->colliders.begin(), st->colliders.end());
+        touching->insert(touching->end(), st->triggers.begin(), st->triggers.end());
         Ref<Rigidbody> self(rb);
-        for (const Ref<Collider>& c : touching)
+        for (const Ref<Collider>& c : *touching)
             if (c) contacts.Remove(c.get());
         if (!self || !st->body) return;
     }
-    auto attached = st->colliders;
-    attached.insert(attached.end(), st->triggers.begin(), st->triggers.end());
-    attached.insert(attached.end(), st->wheels.begin(), st->wheels.end());
-    for (Collider* c : attached) {
+    detail::ListPool<Collider*>::Lease attached(colliderLists);
+    attached->assign(st->colliders.begin(), st->colliders.end());
+    attached->insert(attached->end(), st->triggers.begin(), st->triggers.end());
+    attached->insert(attached->end(), st->wheels.begin(), st->wheels.end());
+    for (Collider* c : *attached) {
         Detach(c);
         MarkDirty(c);
     }
@@ -79,6 +82,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody* rb) {
     if (st->inWorld) dynamics->removeRigidBody(st->body.get());
     st->inWorld = false;
     EraseValue(bodies, rb);
+    ++bodiesVersion;
     st->body.reset();
     st->compound.reset();
 }

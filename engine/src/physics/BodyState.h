@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ColliderState.h"
+#include "WheelCandidates.h"
 #include "WheelPhase.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -29,7 +30,8 @@ struct BodyState {
     std::vector<WheelContact> wheelContacts;                ///< scratch of the wheel phase
     std::vector<const btCollisionObject*> wheelCandidates;  ///< likewise
     btNodeStack wheelQueryStack;                            ///< likewise
-    btTransform comFrame = btTransform::getIdentity();      ///< centre of mass in the pose frame
+    StaticCandidates wheelStatics;  ///< what the wheels may hit of the static colliders
+    btTransform comFrame = btTransform::getIdentity();  ///< centre of mass in the pose frame
     Vector3 autoCenterOfMass;
     Vector3 autoInertia{1.0f, 1.0f, 1.0f};
     Quaternion autoInertiaRotation;

@@ -55,7 +55,11 @@ void PhysicsWorld::Impl::MarkDirty(Collider* c) {
 }
 
 void PhysicsWorld::Impl::MarkSubtreeDirty(Transform* root) {
-    for (Collider* c : root->gameObject()->GetComponentsInChildren<Collider>(true)) MarkDirty(c);
+    // Depth first, each object's colliders in order: the order of GetComponentsInChildren,
+    // without its list.
+    for (const auto& component : root->gameObject()->components())
+        if (auto* c = dynamic_cast<Collider*>(component.get())) MarkDirty(c);
+    for (Transform* child : root->children()) MarkSubtreeDirty(child);
 }
 
 void PhysicsWorld::Impl::Detach(Collider* c) {
@@ -175,8 +179,10 @@ void PhysicsWorld::Impl::RebuildCollider(Collider* c) {
 }
 
 void PhysicsWorld::Impl::Flush() {
+    // The batch and the list trade buffers, so neither is allocated again once warm.
+    std::vector<Collider*> batch = std::move(flushScratch);
     while (!dirtyColliders.empty()) {
-        std::vector<Collider*> batch;
+        batch.clear();
         batch.swap(dirtyColliders);
         for (Collider* c : batch) {
             ColliderState* st = detail::StateOf(c);
@@ -185,6 +191,8 @@ void PhysicsWorld::Impl::Flush() {
             RebuildCollider(c);
         }
     }
+    batch.clear();
+    flushScratch = std::move(batch);
     if (massDirty) {
         massDirty = false;
         for (Rigidbody* rb : bodies)

@@ -97,41 +97,55 @@ void ContactTracker::Deliver() {
               [](const Pair& x, const Pair& y) { return x.key < y.key; });
 
     // Pairs that stopped touching; tracked_ and fresh_ are both sorted.
-    exits_.clear();
+    exitCount_ = 0;
     std::size_t f = 0;
-    for (Pair& old : tracked_) {
+    for (std::size_t i = 0; i < trackedCount_; ++i) {
+        const Pair& old = tracked_[i];
         while (f < freshCount_ && fresh_[f].key < old.key) ++f;
         const bool still = f < freshCount_ && fresh_[f].key == old.key;
-        if (!still && !old.dead) exits_.push_back(std::move(old));
+        if (!still && !old.dead) AddExit(old);
     }
     // What is new this step is told by whether the key was tracked.
     std::vector<bool>& entered = enteredScratch_;
     entered.assign(freshCount_, true);
     std::size_t t = 0;
     for (std::size_t i = 0; i < freshCount_; ++i) {
-        while (t < tracked_.size() && tracked_[t].key < fresh_[i].key) ++t;
-        if (t < tracked_.size() && tracked_[t].key == fresh_[i].key && !tracked_[t].dead)
+        while (t < trackedCount_ && tracked_[t].key < fresh_[i].key) ++t;
+        if (t < trackedCount_ && tracked_[t].key == fresh_[i].key && !tracked_[t].dead)
             entered[i] = false;
     }
-    // The fresh pairs become the tracked ones; the old buffers are reused next step.
+    // The fresh pairs become the tracked ones; the old slots are reused next step.
     tracked_.swap(fresh_);
-    const std::size_t count = freshCount_;
-    fresh_.resize(std::max(fresh_.size(), tracked_.size()));
-    tracked_.resize(count);
+    trackedCount_ = freshCount_;
     freshCount_ = 0;
     ResetIndex(0);
 
     delivering_ = true;
-    for (const Pair& p : exits_) Send(p, Kind::Exit, scratch_);
-    for (std::size_t i = 0; i < tracked_.size(); ++i) {
+    for (std::size_t i = 0; i < exitCount_; ++i) Send(exits_[i], Kind::Exit, scratch_);
+    // A handler may remove a collider, which marks pairs dead but moves none.
+    for (std::size_t i = 0; i < trackedCount_; ++i) {
         if (tracked_[i].dead) continue;
         Send(tracked_[i], entered[i] ? Kind::Enter : Kind::Stay, scratch_);
     }
     delivering_ = false;
-    tracked_.erase(
-        std::remove_if(tracked_.begin(), tracked_.end(), [](const Pair& p) { return p.dead; }),
-        tracked_.end());
-    exits_.clear();
+    SweepDeadPairs();
+    exitCount_ = 0;
+}
+
+void ContactTracker::SweepDeadPairs() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < trackedCount_; ++i) {
+        if (tracked_[i].dead) continue;
+        // Swapping keeps every slot's buffer alive for a later step.
+        if (kept != i) std::swap(tracked_[kept], tracked_[i]);
+        ++kept;
+    }
+    trackedCount_ = kept;
+}
+
+void ContactTracker::AddExit(const Pair& pair) {
+    if (exitCount_ == exits_.size()) exits_.emplace_back();
+    exits_[exitCount_++] = pair;
 }
 
 void ContactTracker::Send(const Pair& pair, Kind kind, Collision& scratch) {
@@ -198,27 +212,32 @@ void ContactTracker::Remove(Collider* c) {
     for (std::size_t i = 0; i < freshCount_; ++i)
         if (fresh_[i].a == c || fresh_[i].b == c) fresh_[i].dead = true;
 
-    std::vector<Pair> ending;
-    for (Pair& p : tracked_) {
+    // An exit's handler may remove another collider: each removal sends from a list of its
+    // own. Only what an exit tells is taken, so the pairs' contacts are not copied.
+    ListPool<Pair>::Lease ending(endingLists_);
+    for (std::size_t i = 0; i < trackedCount_; ++i) {
+        Pair& p = tracked_[i];
         if (p.dead || (p.a.get() != c && p.b.get() != c)) continue;
-        ending.push_back(p);
+        Pair& end = ending->emplace_back();
+        end.key = p.key;
+        end.a = p.a;
+        end.b = p.b;
+        end.trigger = p.trigger;
         p.dead = true;
     }
-    if (!delivering_) {
-        tracked_.erase(
-            std::remove_if(tracked_.begin(), tracked_.end(), [](const Pair& p) { return p.dead; }),
-            tracked_.end());
-    }
+    if (!delivering_) SweepDeadPairs();
     Collision local;
-    for (const Pair& p : ending) Send(p, Kind::Exit, local);
+    for (const Pair& p : *ending) Send(p, Kind::Exit, local);
 }
 
 void ContactTracker::Clear() {
     tracked_.clear();
+    trackedCount_ = 0;
     fresh_.clear();
     freshCount_ = 0;
     freshIndex_.clear();
     exits_.clear();
+    exitCount_ = 0;
 }
 
 }  // namespace engine::detail

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ListPool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Collision.h"
@@ -56,8 +57,11 @@ class ContactTracker {
     void SendSide(Collider* self, Collider* other, const Pair& pair, bool selfIsA, Kind kind,
                   Collision& scratch);
 
-    std::vector<Pair> tracked_;  ///< touching as of the last delivery, sorted by key
-    std::vector<Pair> fresh_;    ///< this step's, first freshCount_ used
+    /// Each pair list keeps its slots (and their contact buffers) past its count, so a warm
+    /// step allocates nothing however the number of touching pairs varies.
+    std::vector<Pair> tracked_;  ///< touching as of the last delivery, first trackedCount_ used
+    std::size_t trackedCount_ = 0;
+    std::vector<Pair> fresh_;  ///< this step's, first freshCount_ used
     std::size_t freshCount_ = 0;
     /// Open-addressed index of fresh_ by key; kept between steps so a warm step allocates
     /// nothing.
@@ -67,8 +71,14 @@ class ContactTracker {
     };
     static constexpr std::size_t kNoPair = ~std::size_t{0};
     std::vector<Slot> freshIndex_;
-    std::vector<Pair> exits_;
+    std::vector<Pair> exits_;  ///< first exitCount_ used
+    std::size_t exitCount_ = 0;
+    /// Drops the dead among the first trackedCount_ pairs, keeping the order of the rest.
+    void SweepDeadPairs();
+    /// Copies a pair into the next slot of exits_.
+    void AddExit(const Pair& pair);
     std::vector<bool> enteredScratch_;
+    ListPool<Pair> endingLists_;
     bool delivering_ = false;
     Collision scratch_;
 };

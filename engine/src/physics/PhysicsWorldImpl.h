@@ -10,7 +10,10 @@
 #include "BulletMath.h"
 #include "ColliderState.h"
 #include "ContactTracker.h"
+#include "WheelCandidates.h"
 #include "WheelPhase.h"
+#include "engine/core/ListPool.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -46,6 +49,10 @@ struct PhysicsWorld::Impl : TransformObserver {
     std::vector<Rigidbody*> bodies;    ///< simulated, parents before children
     std::vector<Collider*> colliders;  ///< registered, in registration order
     std::vector<Collider*> dirtyColliders;
+    std::vector<Collider*> flushScratch;  ///< the buffer Flush works in
+    /// Lists lent to a body leaving the world, which a handler may make another body leave.
+    detail::ListPool<Collider*> colliderLists;
+    detail::ListPool<Ref<Collider>> colliderRefLists;
     std::vector<Collider*> carriedObjects;  ///< own Bullet objects carried by a body (triggers)
     std::vector<Collider*> staticObjects;   ///< own Bullet objects without a body
     std::vector<Collider*> terrains;        ///< static terrains, whose heights may change
@@ -60,6 +67,11 @@ struct PhysicsWorld::Impl : TransformObserver {
     float lastStep = 0.02f;                           ///< s
     std::vector<detail::WheelJob> wheelJobs;          ///< this step's vehicles, in body order
     std::vector<detail::WheelOutcome> wheelOutcomes;  ///< their wheels, vehicle by vehicle
+    /// Grows whenever a static collider comes, goes or moves: the wheels' kept candidates
+    /// hold while it stays.
+    std::uint64_t staticEpoch = 1;
+    std::uint64_t bodiesVersion = 0;  ///< grows whenever a body comes or goes
+    detail::BodyBoxes bodyBoxes;      ///< the bodies' boxes for this step's wheel casts
 
     // Structure.
     void AddBody(Rigidbody* rb);

@@ -117,6 +117,7 @@ void PhysicsWorld::Impl::PushOwnObject(Collider* c) {
     }
     cs.object->setWorldTransform(ColliderWorld(c));
     dynamics->updateSingleAabb(cs.object.get());
+    if (!cs.body) ++staticEpoch;
 }
 
 void PhysicsWorld::Impl::WriteBackPoses() {

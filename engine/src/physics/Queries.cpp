@@ -279,9 +279,13 @@ bool PrepareRay(const Vector3& origin, const Vector3& direction, float maxDistan
 }
 
 /// The onHit of a closest-hit trace: answering with the hit's fraction shortens the ray, so
-/// every later hit is nearer.
+/// every later hit is nearer. Of two hits at the same distance the lower instance id wins,
+/// whichever order the candidates came in.
 struct NearestHit {
     float operator()(Collider* c, float fraction, const btVector3& normal) {
+        if (best.collider && fraction == best.fraction &&
+            best.collider->GetInstanceID() < c->GetInstanceID())
+            return fraction;
         best.fraction = fraction;
         best.normal = normal;
         best.collider = c;
@@ -306,28 +310,6 @@ bool ClosestRay(const PhysicsWorld::Impl& world, const btVector3& from, const bt
     NearestHit nearest;
     TraceRay(world, from, to, filter, nearest);
     return nearest.Take(from, to, out);
-}
-
-void GatherCandidates(const PhysicsWorld::Impl& world, const btVector3& lo, const btVector3& hi,
-                      const QueryFilter& filter, btNodeStack& stack,
-                      std::vector<const btCollisionObject*>& out) {
-    struct Collect : btDbvt::ICollide {
-        Collect(const QueryFilter& f, std::vector<const btCollisionObject*>& o)
-            : filter(f), out(o) {}
-        void Process(const btDbvtNode* leaf) override {
-            const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
-            const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (filter.AcceptObject(obj)) out.push_back(obj);
-        }
-        const QueryFilter& filter;
-        std::vector<const btCollisionObject*>& out;
-    } collect(filter, out);
-    out.clear();
-    // The broadphase's own box test builds a fresh stack each call; this one reuses the
-    // caller's, in the same order: moving entries first, then the settled ones.
-    const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
-    for (const btDbvt& set : world.broadphase->m_sets)
-        set.collideTVNoStackAlloc(set.m_root, bounds, stack, collect);
 }
 
 bool ClosestRayAmong(const std::vector<const btCollisionObject*>& candidates, const btVector3& from,

@@ -30,12 +30,6 @@ struct RayResult {
 bool ClosestRay(const PhysicsWorld::Impl& world, const btVector3& from, const btVector3& to,
                 const QueryFilter& filter, RayResult& out);
 
-/// Objects whose boxes overlap lo..hi and pass the filter's object test, in broadphase order.
-/// `stack` is the caller's scratch, kept so that a warm query allocates nothing.
-void GatherCandidates(const PhysicsWorld::Impl& world, const btVector3& lo, const btVector3& hi,
-                      const QueryFilter& filter, btNodeStack& stack,
-                      std::vector<const btCollisionObject*>& out);
-
 /// ClosestRay against a gathered list: a vehicle's wheels share one broadphase query.
 bool ClosestRayAmong(const std::vector<const btCollisionObject*>& candidates, const btVector3& from,
                      const btVector3& to, const QueryFilter& filter, RayResult& out);

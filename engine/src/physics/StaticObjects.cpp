@@ -34,6 +34,7 @@ void PhysicsWorld::Impl::AddStaticObject(Collider* c) {
     // Static colliders only count as active through the bodies that meet them.
     obj->forceActivationState(ISLAND_SLEEPING);
     staticObjects.push_back(c);
+    ++staticEpoch;
     if (detail::StateOf(c)->terrain) terrains.push_back(c);
     c->transform()->SetObserver(this);
 }
@@ -46,6 +47,7 @@ void PhysicsWorld::Impl::RemoveStaticObject(Collider* c) {
         broadphase->destroyProxy(proxy, dispatcher.get());
         obj->setBroadphaseHandle(nullptr);
     }
+    ++staticEpoch;
     EraseValue(staticObjects, c);
     if (st.terrain) EraseValue(terrains, c);
     // The transform stays watched while another static collider shares it.

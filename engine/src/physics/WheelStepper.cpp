@@ -167,7 +167,7 @@ void WheelStepper::CastGround(const PhysicsWorld::Impl& world, Rigidbody* rb,
     vehicle.world = &world;
     vehicle.hitTriggers = false;
     vehicle.ignoreBody = rb;
-    GatherCandidates(world, lo, hi, vehicle, detail::StateOf(rb)->wheelQueryStack, candidates);
+    GatherWheelCandidates(world, *detail::StateOf(rb), lo, hi, vehicle, candidates);
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
         WheelContact& c = contacts[i];
@@ -363,6 +363,7 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
         rb->transform()->localToWorldMatrix();
     }
     if (wheelJobs.empty()) return;
+    bodyBoxes.Refresh(bodies, bodiesVersion);
     wheelOutcomes.assign(wheels, detail::WheelOutcome{});
     auto solve = [this, dt](int i) {
         const detail::WheelJob& job = wheelJobs[static_cast<std::size_t>(i)];

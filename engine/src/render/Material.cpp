@@ -6,7 +6,7 @@
 
 #include "RenderJson.h"
 #include "engine/core/Debug.h"
-#include "engine/data/Resources.h"
+#include "engine/render/TextureResources.h"
 
 namespace engine {
 
@@ -218,10 +218,9 @@ void Material::FromJson(const nlohmann::json& json) {
     }
     if (auto it = json.find("textures"); it != json.end() && it->is_object()) {
         for (auto& [key, value] : it->items()) {
-            std::shared_ptr<Texture2D> texture;
-            if (value.is_string()) texture = Resources::Load<Texture2D>(value.get<std::string>());
-            if (texture)
-                SetTexture(key, texture);
+            // A named image that cannot be had is its own error line and the placeholder.
+            if (value.is_string())
+                SetTexture(key, LoadTexture(value.get<std::string>()));
             else
                 bad("texture \"" + key + "\"");
         }

@@ -8,6 +8,10 @@
 namespace engine {
 
 Texture2D::Texture2D(int width, int height) {
+    Reinitialize(width, height);
+}
+
+void Texture2D::Reinitialize(int width, int height) {
     if (width < 1 || height < 1) {
         Debug::LogError("Texture2D needs at least one pixel per side; got " +
                         std::to_string(width) + "x" + std::to_string(height));

@@ -5,14 +5,12 @@
 
 namespace engine::ui_detail {
 
-/// Raises a control's event from a copy of its listener list: a listener may destroy the
-/// control (and the event with it) at once without the raise touching freed memory. Costs one
-/// small allocation per raise, which only happens when a value really changed or a click
-/// landed.
+/// Raises a control's event. The invocation holds the listener list itself, so a listener may
+/// destroy the control (and the event with it) at once; nothing is copied, so a control that
+/// changes every frame (a scrolled list's bar) allocates nothing.
 template <class... Args>
-void Raise(const Event<Args...>& event, std::type_identity_t<Args>... args) {
-    Event<Args...> snapshot = event;
-    snapshot.Invoke(args...);
+void Raise(Event<Args...>& event, std::type_identity_t<Args>... args) {
+    event.Invoke(args...);
 }
 
 }  // namespace engine::ui_detail

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureResources.h"
 
 namespace engine {
 
@@ -59,7 +60,10 @@ void Sprite::FromJson(const nlohmann::json& json) {
 
 std::shared_ptr<Texture2D> Sprite::texture() const {
     if (auto cached = texture_.lock(); cached && resolvedName_ == textureName) return cached;
+    // Painted textures are added by name; any other name may be an image among the resources.
+    // Without either the sprite draws as a plain shape.
     auto found = std::dynamic_pointer_cast<Texture2D>(Resources::Find(textureName));
+    if (!found && !textureName.empty()) found = LoadTextureFileIfPresent(textureName);
     texture_ = found;
     resolvedName_ = textureName;
     return found;

@@ -76,6 +76,7 @@ void FLW_CarController::Awake() {
     hit.reserve(32);
     rayHits_.reserve(16);
     closerVehicles.reserve(16);
+    nearbyScratch_.reserve(64);
     FindTargetSpeed();
     PrepareLamps();
 }

@@ -277,6 +277,7 @@ class FLW_CarController : public FLW_Core {
     float reverseTimeLeft_ = 0.0f;  ///< s
     bool reversing_ = false;
     std::vector<engine::RaycastHit> rayHits_;
+    std::vector<std::size_t> nearbyScratch_;  ///< indices of the cars NearbyVehicles looks at
     /// Property id of each lamp's `shaderKeyword`, parallel to `lights`.
     std::vector<int> lampColorIds_;
     bool flaresGathered_ = false;

@@ -159,8 +159,9 @@ void FLW_CarController::NearbyVehicles() {
     if (!manager) return;
     const Vector3 position = transform()->position();
     const Vector3 forward = transform()->forward();
-    for (const Ref<FLW_CarController>& entry : manager->allVehicles) {
-        FLW_CarController* other = entry.get();
+    manager->VehiclesNear(position, kNearbyDistance, nearbyScratch_);
+    for (std::size_t index : nearbyScratch_) {
+        FLW_CarController* other = manager->allVehicles[index].get();
         // Listed cars are enabled ones: the list drops a car as it is switched off.
         if (!other || other == this) continue;
         const Vector3 toOther = other->transform()->position() - position;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 
@@ -78,6 +79,7 @@ void FLW_SceneManager::FLW_TrafficSpawner_OnSpawnerSpawned(FLW_TrafficSpawner* n
 void FLW_SceneManager::FLW_CarController_OnTrafficSpawned(FLW_CarController* newVehicle) {
     if (std::find(allVehicles.begin(), allVehicles.end(), newVehicle) == allVehicles.end())
         allVehicles.emplace_back(newVehicle);
+    ++vehiclesVersion_;
 }
 
 void FLW_SceneManager::FLW_CarController_OnTrafficDeSpawned(FLW_CarController* newVehicle) {
@@ -85,6 +87,13 @@ void FLW_SceneManager::FLW_CarController_OnTrafficDeSpawned(FLW_CarController* n
     std::erase_if(allVehicles, [newVehicle](const Ref<FLW_CarController>& entry) {
         return !entry || entry.get() == newVehicle;
     });
+    ++vehiclesVersion_;
+}
+
+void FLW_SceneManager::VehiclesNear(const Vector3& position, float distance,
+                                    std::vector<std::size_t>& out) {
+    vehicleGrid_.Refresh(allVehicles, distance, Time::frameCount(), vehiclesVersion_);
+    vehicleGrid_.Near(position, out);
 }
 
 void FLW_SceneManager::FLW_DontSpawnAround_OnDontSpawnAroundSpawned(

@@ -1,9 +1,13 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 #include "Flowtide/Scripts/FLW_Singleton.h"
+#include "Flowtide/Scripts/FLW_VehicleGrid.h"
 
 class FLW_CarController;
 class FLW_DontSpawnAround;
@@ -28,9 +32,18 @@ class FLW_SceneManager : public FLW_Singleton<FLW_SceneManager> {
     /// Collects the active lanes, waypoints and zones and refreshes every lane.
     void UpdateEverything();
 
+    /// Indices into allVehicles, in its order, of the cars that may lie within `distance`
+    /// metres of `position`; the cars are sorted into squares once a frame.
+    void VehiclesNear(const engine::Vector3& position, float distance,
+                      std::vector<std::size_t>& out);
+
     void FLW_TrafficSpawner_OnSpawnerSpawned(FLW_TrafficSpawner* newSpawner);
     void FLW_CarController_OnTrafficSpawned(FLW_CarController* newVehicle);
     void FLW_CarController_OnTrafficDeSpawned(FLW_CarController* newVehicle);
     void FLW_DontSpawnAround_OnDontSpawnAroundSpawned(FLW_DontSpawnAround* dontSpawnAround);
     void FLW_DontSpawnAround_OnDontSpawnAroundDisabled(FLW_DontSpawnAround* dontSpawnAround);
+
+  private:
+    FLW_VehicleGrid vehicleGrid_;
+    std::uint64_t vehiclesVersion_ = 0;  ///< grows whenever allVehicles changes
 };

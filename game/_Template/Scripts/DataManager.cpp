@@ -1,5 +1,8 @@
 #include "_Template/Scripts/DataManager.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "_Template/Scripts/StoreHandler.h"
 #include "_Template/Scripts/VehicleSelection.h"
 #include "engine/core/Debug.h"
@@ -107,8 +110,12 @@ void DataManager::SetSelectedMode(int value) {
     Preferences::SetInt("selectedMode", value);
 }
 
-std::string DataManager::ModeKey(const char* suffix) const {
-    return "Mode" + std::to_string(SelectedMode()) + suffix;
+DataManager::ModeKeyText DataManager::ModeKey(const char* suffix) const {
+    ModeKeyText key;
+    const int written =
+        std::snprintf(key.text, sizeof(key.text), "Mode%d%s", SelectedMode(), suffix);
+    key.length = std::clamp(written, 0, static_cast<int>(sizeof(key.text)) - 1);
+    return key;
 }
 
 int DataManager::SelectedLevel() const {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -56,5 +58,12 @@ class DataManager : public engine::Behaviour {
     void SetAdsCountForUnlockVehicles(int value);
 
   private:
-    std::string ModeKey(const char* suffix) const;
+    /// "Mode" + the selected mode + a suffix, built in place: the level panels read these
+    /// keys every frame.
+    struct ModeKeyText {
+        char text[64];
+        int length;
+        operator std::string_view() const { return {text, static_cast<std::size_t>(length)}; }
+    };
+    ModeKeyText ModeKey(const char* suffix) const;
 };

@@ -90,6 +90,65 @@ TEST_F(OpenAlTest, GainIsTheVoicesGainWithItsBlendedRollOff) {
     EXPECT_FLOAT_EQ(backend->gainOf(7), -1.0f);
 }
 
+TEST_F(OpenAlTest, PitchCarriesTheDopplerShift) {
+    Frame();
+    AudioVoice v = Voice(1, clip.get());
+    v.pitch = 1.2f;
+    v.doppler = 1.1f;
+    backend->StartVoice(v);
+    EXPECT_NEAR(backend->pitchOf(1), 1.32f, 1e-5f);
+    v.doppler = 5.0f;  // never past the fastest pitch
+    backend->UpdateVoice(v);
+    EXPECT_NEAR(backend->pitchOf(1), 3.0f, 1e-5f);
+}
+
+TEST_F(OpenAlTest, FiltersReachTheSoundThroughTheEffectsExtension) {
+    if (!backend->effectsAvailable()) GTEST_SKIP() << "this OpenAL has no effects extension";
+    Frame();
+    AudioVoice v = Voice(1, clip.get());
+    backend->StartVoice(v);
+    EXPECT_TRUE(backend->filterOf(1).flat());
+    const struct {
+        float lowPass, highPass;
+    } settings[] = {{500, 0}, {0, 2500}, {1000, 1000}, {0, 0}, {22050, 10}};
+    for (const auto& s : settings) {
+        v.lowPassCutoff = s.lowPass;
+        v.highPassCutoff = s.highPass;
+        backend->UpdateVoice(v);
+        const engine::FilterGains want = engine::FilterGainsFor(s.lowPass, s.highPass);
+        const engine::FilterGains got = backend->filterOf(1);
+        EXPECT_NEAR(got.gainHF, want.gainHF, 1e-5f) << s.lowPass << " / " << s.highPass;
+        EXPECT_NEAR(got.gainLF, want.gainLF, 1e-5f) << s.lowPass << " / " << s.highPass;
+    }
+    // A stopped voice hands its source on without the filter.
+    v.lowPassCutoff = 500;
+    backend->UpdateVoice(v);
+    backend->StopVoice(1);
+    backend->StartVoice(Voice(2, clip.get()));
+    EXPECT_TRUE(backend->filterOf(2).flat());
+    EXPECT_EQ(backend->playingCount(), 1);
+}
+
+TEST_F(OpenAlTest, WithoutTheEffectsExtensionFilteredSoundsStillPlay) {
+    backend.reset();
+    backend = OpenAlAudioBackend::Open(false);
+    ASSERT_TRUE(backend);
+    EXPECT_FALSE(backend->effectsAvailable());
+    EXPECT_TRUE(log.Contains("OpenAL effects are off; sounds play unfiltered"));
+    Frame();
+    AudioVoice v = Voice(1, clip.get());
+    v.lowPassCutoff = 800;
+    v.highPassCutoff = 300;
+    v.gain = 0.5f;
+    backend->StartVoice(v);
+    backend->UpdateVoice(v);
+    backend->EndFrame();
+    EXPECT_EQ(backend->playingCount(), 1);
+    EXPECT_NEAR(backend->gainOf(1), 0.5f, 1e-5f);
+    EXPECT_TRUE(backend->filterOf(1).flat());
+    EXPECT_EQ(log.Errors(), 0);
+}
+
 TEST_F(OpenAlTest, TheAudioSystemDrivesItsSources) {
     auto& audio = world.System<engine::AudioSystem>();
     OpenAlAudioBackend* al = backend.get();

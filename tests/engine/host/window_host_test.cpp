@@ -1,6 +1,4 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <cstdlib>
 #include <optional>
@@ -8,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GlDriverKeeper.h"
 #include "PngFile.h"
 #include "ScopedTempDir.h"
 #include "TestWorld.h"
@@ -81,29 +80,12 @@ class QuitAt : public engine::Behaviour {
     void OnApplicationQuit() override { ++quits; }
 };
 
-/// Keeps the GL driver in memory once the window that loaded it has closed. The display unloads
-/// its driver, and the blocks the driver's globals held then look unreachable, so the sanitizer
-/// build would report the driver's own bookkeeping as our leak.
-class KeepGlDriverLoaded : public engine::Behaviour {
-  public:
-    void Update() override {
-        dl_iterate_phdr(
-            [](dl_phdr_info* library, size_t, void*) {
-                const std::string_view path = library->dlpi_name ? library->dlpi_name : "";
-                if (path.ends_with("_dri.so"))
-                    dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-                return 0;
-            },
-            nullptr);
-    }
-};
-
 /// A window on the display there is; every test here is skipped without one.
 class WindowTest : public testing_support::WorldTest {
   protected:
     void SetUp() override {
         if (!engine::DisplayAvailable()) GTEST_SKIP() << "no display to open a window on";
-        GameObject::Create("Driver")->AddComponent<KeepGlDriverLoaded>();
+        GameObject::Create("Driver")->AddComponent<testing_support::GlDriverKeeper>();
     }
     ~WindowTest() override { engine::Screen::SetResolution(1280, 720, false); }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "AllocationCounter.h"
 #include "PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -54,6 +57,50 @@ TEST_F(AllocationTest, AWarmStepWithWheelsOnWorkerThreadsAllocatesNothing) {
 
     const long before = testing_support::AllocationCount();
     for (int i = 0; i < 50; ++i) physics.FixedStep(0.02f);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0);
+}
+
+TEST_F(AllocationTest, PairsThatComeAndGoAndATriggerResizedEachStepAllocateNothingOnceWarm) {
+    if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted here";
+    Ground();
+    // Paddles rise and fall onto resting crates out of step with each other, so the touching
+    // pairs change in number and kind every few steps; each carries a trigger that changes its
+    // size each step, as a car's sensing box does with its speed.
+    struct Paddle {
+        Rigidbody* body;
+        BoxCollider* sensor;
+        float phase;
+    };
+    std::vector<Paddle> paddles;
+    for (int i = 0; i < 5; ++i) {
+        const float x = 3.0f * static_cast<float>(i);
+        DynamicBox("Crate", Vector3(x, 0.5f, 0), Vector3::one(), 50);
+        Rigidbody* paddle = DynamicBox("Paddle", Vector3(x, 1.3f, 0), Vector3(1, 0.2f, 1), 10);
+        paddle->SetIsKinematic(true);
+        auto* sensor =
+            engine::GameObject::Create("Sensor", paddle->transform())->AddComponent<BoxCollider>();
+        sensor->SetIsTrigger(true);
+        paddles.push_back({paddle, sensor, 0.7f * static_cast<float>(i)});
+    }
+    auto& physics = world.System<engine::PhysicsWorld>();
+    int step = 0;
+    auto run = [&](int steps) {
+        for (int i = 0; i < steps; ++i, ++step) {
+            const float t = 0.02f * static_cast<float>(step);
+            for (Paddle& p : paddles) {
+                const Vector3 at = p.body->transform()->position();
+                // Period 2 s; the paddle's underside dips 2 cm into the crate's top.
+                const float y = 1.24f + 0.16f * std::sin(3.14159265f * t + p.phase);
+                p.body->MovePosition(Vector3(at.x, y, at.z));
+                p.sensor->SetSize(Vector3(1, 1, 1.0f + static_cast<float>(step % 4)));
+            }
+            physics.FixedStep(0.02f);
+        }
+    };
+    run(300);
+
+    const long before = testing_support::AllocationCount();
+    run(100);
     EXPECT_EQ(testing_support::AllocationCount() - before, 0);
 }
 

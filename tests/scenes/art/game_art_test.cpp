@@ -25,7 +25,8 @@ TEST_F(GameArtTest, SurfacesArePaintedOnceAndTheRoadCarriesItsMarkings) {
     EXPECT_GT(road->GetPixel(w / 2, 3).r, 0.8f);
     EXPECT_LT(road->GetPixel(w / 2, road->height() - 3).r, 0.4f);  // the gap between dashes
     EXPECT_LT(road->GetPixel(w / 4, 3).r, 0.4f);
-    for (Surface s : {Surface::Kerb, Surface::Grass, Surface::BusLivery}) {
+    for (Surface s : {Surface::Kerb, Surface::Grass, Surface::BusLivery, Surface::BrickFacade,
+                      Surface::GlassFacade}) {
         auto t = scenes::art::SurfaceTexture(s);
         ASSERT_TRUE(t);
         EXPECT_NE(t->GetPixel(0, 0), t->GetPixel(t->width() - 1, t->height() / 2 + 3));

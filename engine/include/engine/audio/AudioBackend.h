@@ -19,6 +19,9 @@ struct AudioVoice {
     float gain = 1.0f;
     float distanceGain = 1.0f;
     float pitch = 1.0f;
+    /// Pitch factor of the Doppler shift (1 for none); the engine's clock already runs at
+    /// pitch × doppler.
+    float doppler = 1.0f;
     Vector3 position;
     float spatialBlend = 0.0f;
     float minDistance = 1.0f;    ///< m
@@ -31,6 +34,7 @@ struct AudioVoice {
 
 struct AudioListenerState {
     Vector3 position;
+    Vector3 velocity;  ///< m/s, from its movement since the last frame
     Quaternion rotation;
     float volume = 1.0f;
     bool paused = false;

@@ -51,7 +51,11 @@ class AudioSource : public Behaviour {
     /// Gain over distance / maxDistance for AudioRolloffMode::Custom.
     AnimationCurve customRolloffCurve;
     float dopplerLevel() const { return dopplerLevel_; }
-    void SetDopplerLevel(float level);  ///< 0..5
+    /// 0..5: how much the source's and the listener's movement along the line between them
+    /// shifts the pitch of a 3D source (scaled by the spatial blend); 0 for none.
+    void SetDopplerLevel(float level);
+    /// The pitch factor of the Doppler shift in the last frame (1 for none).
+    float dopplerShift() const { return doppler_; }
     bool ignoreListenerPause = false;
     bool ignoreListenerVolume = false;
     /// Null plays to the master output.
@@ -107,6 +111,8 @@ class AudioSource : public Behaviour {
     void Describe(const Voice& voice, AudioVoice& out) const;
     /// Mute, mixer group and listener; neither the volume nor the distance.
     float OutputGain() const;
+    /// The Doppler factor for this frame, from the source's movement over `seconds`.
+    void TrackDoppler(float seconds);
 
     std::shared_ptr<AudioClip> clip_;
     float volume_ = 1.0f;
@@ -115,6 +121,9 @@ class AudioSource : public Behaviour {
     float minDistance_ = 1.0f;
     float maxDistance_ = 500.0f;
     float dopplerLevel_ = 1.0f;
+    float doppler_ = 1.0f;
+    Vector3 lastPosition_;
+    bool hasLastPosition_ = false;  ///< false until a frame after the source was enabled
 
     Voice main_;
     bool mainPlaying_ = false;

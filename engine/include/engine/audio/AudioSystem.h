@@ -36,6 +36,9 @@ class AudioSystem : public WorldSystem {
     void SetListenerPaused(bool paused) { paused_ = paused; }
     /// The first enabled listener in creation order, or null.
     AudioListener* activeListener() const;
+    /// The active listener's velocity over the last frame (zero in the frame a listener took
+    /// over); m/s.
+    Vector3 listenerVelocity() const { return listenerVelocity_; }
 
     const std::vector<Ref<AudioSource>>& sources() const { return sources_.entries(); }
 
@@ -50,6 +53,9 @@ class AudioSystem : public WorldSystem {
     std::unique_ptr<AudioBackend> backend_;
     ComponentRegistry<AudioSource> sources_;
     ComponentRegistry<AudioListener> listeners_;  ///< in creation order
+    const AudioListener* lastListener_ = nullptr;
+    Vector3 lastListenerPosition_;
+    Vector3 listenerVelocity_;
     float volume_ = 1.0f;
     bool paused_ = false;
     int lastVoiceId_ = 0;

@@ -31,6 +31,10 @@ struct MethodKey {
 
 void PrepareBehaviour(Behaviour* b, std::uint32_t hookMask, int executionOrder);
 
+/// Calls the method `key` names on `self`: a plain function, so a delayed call is stored and
+/// run without a heap-held closure.
+using MethodThunk = void (*)(Behaviour* self, const MethodKey& key);
+
 template <class T>
 MethodKey KeyOf(void (T::*method)()) {
     MethodKey key;
@@ -80,11 +84,11 @@ class Behaviour : public Component {
     // with its destruction or a cancel.
     template <class T>
     void Invoke(void (T::*method)(), float delay) {
-        ScheduleInvoke(detail::KeyOf(method), BindMethod(method), delay, -1.0f);
+        ScheduleInvoke(detail::KeyOf(method), &CallMethod<T>, delay, -1.0f);
     }
     template <class T>
     void InvokeRepeating(void (T::*method)(), float delay, float repeatRate) {
-        ScheduleInvoke(detail::KeyOf(method), BindMethod(method), delay, repeatRate);
+        ScheduleInvoke(detail::KeyOf(method), &CallMethod<T>, delay, repeatRate);
     }
     template <class T>
     void CancelInvoke(void (T::*method)()) {
@@ -108,11 +112,12 @@ class Behaviour : public Component {
     friend void detail::PrepareBehaviour(Behaviour*, std::uint32_t, int);
 
     template <class T>
-    std::function<void()> BindMethod(void (T::*method)()) {
-        T* self = dynamic_cast<T*>(this);
-        return [self, method] { (self->*method)(); };
+    static void CallMethod(Behaviour* self, const detail::MethodKey& key) {
+        void (T::*method)();
+        std::memcpy(&method, key.bytes, sizeof(method));
+        if (T* target = dynamic_cast<T*>(self)) (target->*method)();
     }
-    void ScheduleInvoke(detail::MethodKey key, std::function<void()> call, float delay,
+    void ScheduleInvoke(detail::MethodKey key, detail::MethodThunk call, float delay,
                         float repeatRate);
     void CancelInvokeKey(const detail::MethodKey& key, bool matchKey);
     bool IsInvokingKey(const detail::MethodKey& key, bool matchKey) const;

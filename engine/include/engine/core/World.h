@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -165,13 +166,15 @@ class World {
     void LoadPendingScene();
     void UnloadScene(Scene* scene);
 
-    void WakeObjects(const std::vector<GameObject*>& objects);
+    void WakeObjects(std::span<GameObject* const> objects);
     void EnableBehaviour(Behaviour* b);
     void DisableBehaviour(Behaviour* b);
     void AddToFrameLists(Behaviour* b);
     void RemoveFromFrameLists(Behaviour* b);
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool activeOnly) const;
-    static std::vector<Ref<Behaviour>> BehavioursOf(const std::vector<GameObject*>& objects);
+    /// Appends the behaviours of `objects`, each object's in order.
+    static void BehavioursOf(std::span<GameObject* const> objects,
+                             std::vector<Ref<Behaviour>>& out);
     void DestroyHierarchies(const std::vector<GameObject*>& roots);
     void DestroyComponent(Component* c);
     void ReleaseObject(GameObject* go);

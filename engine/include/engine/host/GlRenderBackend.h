@@ -12,7 +12,10 @@ class MeshCache;
 /// pose) in their material's main colour, lit by up to eight of the view's lights over a
 /// constant ambient, their main texture sampled at the mesh's uvs (white without one). Opaque
 /// meshes first, then translucent ones (alpha below 1 or a render queue from 3000) back to
-/// front. Needs a current context.
+/// front. Objects are drawn instanced: the opaque ones sorted so that each mesh, texture and
+/// winding is one draw call however many objects share it (a town of boxes, a street of
+/// traffic), the translucent ones merged only where neighbours in the back-to-front order
+/// share all three. Needs a current context.
 class GlRenderBackend final : public RenderBackend {
   public:
     static constexpr int kMaxLights = 8;
@@ -28,7 +31,8 @@ class GlRenderBackend final : public RenderBackend {
     void EndFrame() override;
 
     const MeshCache& meshes() const;
-    /// Meshes drawn in the last frame, over every camera.
+    /// Draw calls made in the last frame, over every camera: instanced meshes, the sky and
+    /// the effects.
     int drawCalls() const;
 
   private:

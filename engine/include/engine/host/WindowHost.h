@@ -20,6 +20,10 @@ struct WindowRun {
     bool opened = false;  ///< false: nothing ran, the caller may run headless instead
     long frames = 0;
     bool screenshotWritten = false;
+    /// s: the mean time of a frame's work (the world's frame, drawing, the swap), the pacing
+    /// left out; what a frame costs on this machine.
+    double secondsPerFrame = 0.0;
+    int drawCalls = 0;  ///< of the cameras in the last frame
 };
 
 /// True when a window can be opened: DISPLAY or WAYLAND_DISPLAY is set and SDL's video starts.

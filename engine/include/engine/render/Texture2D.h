@@ -33,9 +33,10 @@ class Texture : public Object {
     std::uint64_t version_ = 0;
 };
 
-/// A 2D image in 8-bit RGBA kept in memory. The game ships no image files, so textures are
+/// A 2D image in 8-bit RGBA kept in memory. The game ships no image files, so its textures are
 /// authored as a size and a fill colour (JSON {"type":"Texture2D","width":4,"height":4,
-/// "color":[1,0,0,1]}) or painted in code.
+/// "color":[1,0,0,1]}) or painted in code; PNG files among the resources load through
+/// LoadTexture (engine/render/TextureResources.h).
 class Texture2D : public Texture {
   public:
     Texture2D() : Texture2D(1, 1) {}
@@ -44,6 +45,8 @@ class Texture2D : public Texture {
 
     /// Out-of-range pixels: reads give clear, writes are an error line and go nowhere.
     Color GetPixel(int x, int y) const;
+    /// A new size with every pixel clear; sides below one pixel become one, with an error line.
+    void Reinitialize(int width, int height);
     void SetPixel(int x, int y, Color color);
     const std::vector<Color32>& GetPixels32() const { return pixels_; }
     /// The array must hold width × height pixels, row by row from the bottom.

@@ -1,6 +1,8 @@
 #include "Motadrive/Scripts/Customization/MOTA_CustomizationLoadout.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -64,6 +66,8 @@ std::string MOTA_CustomizationLoadout::ToJsonText() const {
 
 namespace {
 
+constexpr float kMaxPaintAlpha = 1.5f;
+
 template <class T>
 bool Present(const nlohmann::json& json, const char* key, T& out) {
     return !json.contains(key) || engine::ReadField(json, key, out);
@@ -97,6 +101,18 @@ bool Clamp(int& value, int low, int high) {
     return moved;
 }
 
+/// Colour components are 0..1; `maxAlpha` lets the paint keep the orange button's 1.5.
+bool Clamp(engine::Color& color, float maxAlpha) {
+    bool moved = false;
+    for (auto [component, high] : {std::pair{&color.r, 1.0f}, std::pair{&color.g, 1.0f},
+                                   std::pair{&color.b, 1.0f}, std::pair{&color.a, maxAlpha}}) {
+        const float clamped = std::clamp(*component, 0.0f, high);
+        moved |= clamped != *component;
+        *component = clamped;
+    }
+    return moved;
+}
+
 }  // namespace
 
 std::unique_ptr<MOTA_CustomizationLoadout> MOTA_CustomizationLoadout::FromJsonText(
@@ -121,6 +137,9 @@ std::unique_ptr<MOTA_CustomizationLoadout> MOTA_CustomizationLoadout::FromJsonTe
           &read->decalIndexLeft, &read->decalIndexRight, &read->neonIndex}) {
         moved |= Clamp(*index, -1, std::numeric_limits<int>::max());
     }
+    moved |= Clamp(read->paint, kMaxPaintAlpha);
+    moved |= Clamp(read->customizationData->headlightColor, 1.0f);
+    moved |= Clamp(read->customizationData->wheelSmokeColor, 1.0f);
     if (moved)
         engine::Debug::LogError("The stored " + where +
                                 " holds values out of range; they were brought into range");

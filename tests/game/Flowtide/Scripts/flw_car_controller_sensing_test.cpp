@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "TrafficTest.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
@@ -96,6 +99,43 @@ TEST_F(SensingTest, NearbyCarsAreTheOnesCloseAhead) {
     world.Frame();
     ASSERT_EQ(car->closerVehicles.size(), 1u);
     EXPECT_EQ(car->closerVehicles[0].get(), ahead);
+}
+
+TEST_F(SensingTest, NearbyCarsAreFoundWhereverTheGroupStands) {
+    // Cars are looked for in squares of the ground: shifting the group across the squares'
+    // edges must change neither who is near nor their order.
+    BuildNetwork();
+    FLW_CarController* car = PlaceCar(WaypointOf(manager, 1, 1));
+    struct Other {
+        Vector3 offset;  ///< m from the car, whose forward is +x
+        bool near;
+    };
+    const Other layout[] = {
+        {{14.0f, 0.0f, 0.0f}, true},    // ahead, inside 15 m
+        {{10.0f, 0.0f, 10.0f}, true},   // ahead to the side, 14.1 m
+        {{16.0f, 0.0f, 0.0f}, false},   // ahead, too far
+        {{-5.0f, 0.0f, 0.0f}, false},   // behind
+        {{3.0f, 0.0f, -14.5f}, true},   // ahead to the other side, 14.8 m
+        {{-14.0f, 0.0f, 4.0f}, false},  // behind, across a square
+    };
+    std::vector<FLW_CarController*> others;
+    for (std::size_t i = 0; i < std::size(layout); ++i)
+        others.push_back(PlaceCar(WaypointOf(manager, 1, 1)));
+    const Vector3 base = car->transform()->position();
+    for (float shift : {0.0f, 3.7f, 7.4f, 11.1f, 14.8f}) {
+        SCOPED_TRACE(shift);
+        const Vector3 at = base + Vector3(shift, 0.0f, shift);
+        car->transform()->SetPosition(at);
+        std::vector<FLW_CarController*> expected;
+        for (std::size_t i = 0; i < std::size(layout); ++i) {
+            others[i]->transform()->SetPosition(at + layout[i].offset);
+            if (layout[i].near) expected.push_back(others[i]);
+        }
+        world.Frame();
+        std::vector<FLW_CarController*> found;
+        for (const auto& near : car->closerVehicles) found.push_back(near.get());
+        EXPECT_EQ(found, expected);
+    }
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/Preferences.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 
 #include "Motadrive/Scripts/Customization/MOTA_Customizer.h"
@@ -28,6 +30,9 @@
 #include "Motadrive/Scripts/Upgrades/Managers/MOTA_VehicleUpgrade_WheelManager.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Differential.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Engine.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Light.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Particles.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
 
 namespace customization_test {
@@ -135,6 +140,7 @@ class CustomizationTest : public vehicle_test::VehicleTest {
             v.body = body->GetComponent<engine::MeshRenderer>();
             v.body->SetSharedMaterial(materials.paint);
 
+            AddExtras(v, r);
             if (!without.customizer) AddCustomizer(v, r);
         }
         world.Frame();
@@ -155,6 +161,9 @@ class CustomizationTest : public vehicle_test::VehicleTest {
         }
         return axle;
     }
+
+    /// Further parts of a fixture's vehicle, placed before the customizer.
+    virtual void AddExtras(TestVehicle&, engine::Transform*) {}
 
     void AddCustomizer(TestVehicle& v, engine::Transform* root) {
         v.customizer = AddPart<MOTA_Customizer>(root, "MOTA_Customizer");
@@ -212,6 +221,49 @@ class CustomizationTest : public vehicle_test::VehicleTest {
 
   private:
     std::shared_ptr<MOTA_ChangableWheels> savedWheels;
+};
+
+inline const engine::Color kAuthoredLamp{1.0f, 0.95f, 0.8f, 1.0f};
+inline const engine::Color kAuthoredDust{0.5f, 0.4f, 0.3f, 0.6f};
+
+/// The test vehicle with a low-beam, a high-beam and a brake lamp, and dust behind each wheel.
+class LitCustomizationTest : public CustomizationTest {
+  protected:
+    using LampType = MOTA_Light::LightType;
+
+    void SetUp() override {
+        CustomizationTest::SetUp();
+        auto dust = engine::Prefab::Register("TuningTestDust", [] {
+            engine::GameObject* object = engine::GameObject::Create("Dust");
+            object->AddComponent<engine::ParticleSystem>()->main().SetStartColor(kAuthoredDust);
+            return object;
+        });
+        for (auto& ground : grounds->frictions) ground.groundParticles = dust;
+    }
+    void AddExtras(TestVehicle&, engine::Transform* root) override {
+        lamps.clear();
+        engine::Transform* holder = AddPart<MOTA_Lights>(root, "Lights")->transform();
+        for (LampType type :
+             {LampType::Headlight_LowBeam, LampType::Headlight_HighBeam, LampType::Brakelight}) {
+            engine::GameObject* object = engine::GameObject::Create("Lamp", holder);
+            object->AddComponent<engine::Light>()->color = kAuthoredLamp;
+            object->AddComponent<MOTA_Light>()->lightType = type;
+            lamps.push_back(object->GetComponent<engine::Light>());
+        }
+        AddPart<MOTA_Particles>(root, "Particles");
+    }
+    /// Every wheel effect's start colour is `expected`.
+    static void ExpectSmoke(const TestVehicle& v, engine::Color expected) {
+        const auto& wheels = v.hub->Particles()->wheelParticles;
+        ASSERT_EQ(wheels.size(), 4u);
+        for (const auto& wheel : wheels) {
+            ASSERT_FALSE(wheel.allWheelParticles.empty());
+            for (const auto& effect : wheel.allWheelParticles)
+                EXPECT_EQ(effect->main().startColor(), expected);
+        }
+    }
+
+    std::vector<engine::Light*> lamps;  ///< low beam, high beam, brake
 };
 
 }  // namespace customization_test

@@ -2,17 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/ParticleSystem.h"
 
 #include "Motadrive/Scripts/Customization/MOTA_CustomizationLoadout.h"
 #include "Motadrive/Scripts/Customization/MOTA_Customizer.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axle.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Damage.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Light.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Particles.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
 
 namespace {
+
+constexpr float kSmokeAlpha = 0.35f;
 
 engine::WheelCollider* ColliderOf(const engine::Ref<MOTA_WheelCollider>& wheel) {
     return wheel ? wheel->WheelCollider() : nullptr;
@@ -117,11 +124,33 @@ void MOTA_VehicleUpgrade_CustomizationManager::SetAllSuspensionsTargetPos(float 
     SetRearSuspensionsTargetPos(targetPosition);
 }
 
-// The particles part has no wheel effects and the lamps no colour yet: until they do there is
-// nothing to colour, and, as for a vehicle without them, nothing is stored.
-void MOTA_VehicleUpgrade_CustomizationManager::SetSmokeColor(engine::Color) {}
+void MOTA_VehicleUpgrade_CustomizationManager::SetSmokeColor(engine::Color color) {
+    MOTA_CarController* hub = CarController();
+    MOTA_Particles* particles = hub ? hub->Particles() : nullptr;
+    if (!particles) return;
+    // Smoke stays see-through whatever colour is picked.
+    const engine::Color smoke(color.r, color.g, color.b, kSmokeAlpha);
+    bool colored = false;
+    for (const MOTA_Particles::WheelParticles& wheel : particles->wheelParticles) {
+        for (const auto& effect : wheel.allWheelParticles) {
+            if (!effect) continue;
+            effect->main().SetStartColor(smoke);
+            colored = true;
+        }
+    }
+    if (!colored) return;
+    customizationData->wheelSmokeColor = smoke;
+    Changed();
+}
 
-void MOTA_VehicleUpgrade_CustomizationManager::SetHeadlightsColor(engine::Color) {}
+void MOTA_VehicleUpgrade_CustomizationManager::SetHeadlightsColor(engine::Color color) {
+    MOTA_CarController* hub = CarController();
+    MOTA_Lights* lights = hub ? hub->Lights() : nullptr;
+    if (!lights) return;
+    for (MOTA_Light* lamp : lights->Headlights()) lamp->SetLightColor(color);
+    customizationData->headlightColor = color;
+    Changed();
+}
 
 void MOTA_VehicleUpgrade_CustomizationManager::Repair() {
     MOTA_CarController* hub = CarController();
@@ -144,6 +173,16 @@ void MOTA_VehicleUpgrade_CustomizationManager::Capture(MOTA_CustomizationData& r
             left->suspensionSpring.spring;
         (front ? record.suspensionDamperFront : record.suspensionDamperRear) =
             left->suspensionSpring.damper;
+    }
+    MOTA_CarController* hub = CarController();
+    if (MOTA_Lights* lights = hub ? hub->Lights() : nullptr) {
+        const std::vector<MOTA_Light*> headlights = lights->Headlights();
+        if (!headlights.empty()) record.headlightColor = headlights.front()->GetLightColor();
+    }
+    if (MOTA_Particles* particles = hub ? hub->Particles() : nullptr) {
+        for (const MOTA_Particles::WheelParticles& wheel : particles->wheelParticles)
+            if (!wheel.allWheelParticles.empty() && wheel.allWheelParticles.front())
+                record.wheelSmokeColor = wheel.allWheelParticles.front()->main().startColor();
     }
     record.initialized = true;
 }

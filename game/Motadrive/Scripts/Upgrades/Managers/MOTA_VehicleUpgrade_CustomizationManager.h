@@ -34,7 +34,10 @@ class MOTA_VehicleUpgrade_CustomizationManager : public MOTA_UpgradeComponent {
     void SetFrontSuspensionsTargetPos(float targetPosition);
     void SetRearSuspensionsTargetPos(float targetPosition);
     void SetAllSuspensionsTargetPos(float targetPosition);
+    /// Every wheel effect's start colour, kept see-through (alpha 0.35); nothing is stored on a
+    /// vehicle without wheel effects.
     void SetSmokeColor(engine::Color color);
+    /// Every low- and high-beam lamp's light; nothing is stored without a lights part.
     void SetHeadlightsColor(engine::Color color);
     /// Asks the damage part for a repair; nothing is stored.
     void Repair();

@@ -195,6 +195,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "There is no spoiler numbered 2", -1, 1}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
 
+TEST_F(CustomizerTest, StoredColoursOutsideTheirRangeAreClamped) {
+    struct Case {
+        const char* text;
+        Color paint, headlight, smoke;
+        bool clamped;  ///< an error line is expected
+    };
+    const Color white(1, 1, 1, 1);
+    const Case cases[] = {
+        {"{\"paint\": {\"r\": 1, \"g\": 0.5, \"b\": 0, \"a\": 1.5}}", Color(1, 0.5f, 0, 1.5f),
+         white, white, false},
+        {"{\"paint\": {\"r\": 255, \"g\": -3, \"b\": 0.2, \"a\": 9}}", Color(1, 0, 0.2f, 1.5f),
+         white, white, true},
+        {"{\"customizationData\": {\"headlightColor\": {\"r\": 4, \"g\": -1, \"b\": 0.5}}}",
+         Color(1, 1, 1, 0), Color(1, 0, 0.5f, 1), white, true},
+        {"{\"customizationData\": {\"wheelSmokeColor\": {\"r\": 0.2, \"a\": 7}}}",
+         Color(1, 1, 1, 0), white, Color(0.2f, 1, 1, 1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        log.sink().Clear();
+        auto loadout = MOTA_CustomizationLoadout::FromJsonText(c.text, "TestBus");
+        EXPECT_EQ(loadout->paint, c.paint);
+        EXPECT_EQ(loadout->customizationData->headlightColor, c.headlight);
+        EXPECT_EQ(loadout->customizationData->wheelSmokeColor, c.smoke);
+        EXPECT_EQ(log.Contains("The stored the loadout \"TestBus\" holds values out of range; they "
+                               "were brought into range"),
+                  c.clamped);
+    }
+}
+
 TEST_F(CustomizerTest, IndicesPastEveryListFitNothing) {
     Preferences::SetString(
         "TestBus",

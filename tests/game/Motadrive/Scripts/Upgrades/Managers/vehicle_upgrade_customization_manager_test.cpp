@@ -6,6 +6,7 @@
 #include "engine/data/Preferences.h"
 
 #include "Motadrive/Scripts/Vehicle/MOTA_Damage.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Particles.h"
 
 namespace customization_test {
 namespace {
@@ -96,6 +97,69 @@ TEST_F(TuningTest, RepairAsksTheDamagePart) {
     auto* damage = AddPart<MOTA_Damage>(v.root()->transform(), "MOTA_Damage");
     v.tuning->Repair();
     EXPECT_TRUE(damage->repairNow);
+}
+
+using engine::Color;
+
+class TuningColourTest : public LitCustomizationTest {};
+
+TEST_F(TuningColourTest, ColoursReachTheHeadlampsAndTheWheelSmokeAndRestoreBringsBackTheAuthored) {
+    TestVehicle v = Build();
+    EXPECT_EQ(v.tuning->customizationData->headlightColor, kAuthoredLamp) << "taken from the lamp";
+    ExpectSmoke(v, {0.5f, 0.4f, 0.3f, 0.35f});
+
+    v.tuning->SetHeadlightsColor({0.2f, 0.4f, 1.0f, 1.0f});
+    v.tuning->SetSmokeColor({1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(lamps[0]->color, Color(0.2f, 0.4f, 1.0f, 1.0f));
+    EXPECT_EQ(lamps[1]->color, Color(0.2f, 0.4f, 1.0f, 1.0f));
+    EXPECT_EQ(lamps[2]->color, kAuthoredLamp) << "a brake lamp is no headlamp";
+    ExpectSmoke(v, {1.0f, 0.0f, 0.0f, 0.35f});
+    auto stored = MOTA_CustomizationLoadout::FromJsonText(engine::Preferences::GetString("TestBus"),
+                                                          "TestBus");
+    EXPECT_EQ(stored->customizationData->wheelSmokeColor, Color(1.0f, 0.0f, 0.0f, 0.35f));
+    EXPECT_EQ(stored->customizationData->headlightColor, Color(0.2f, 0.4f, 1.0f, 1.0f));
+
+    v.customizer->Delete();
+    EXPECT_EQ(lamps[0]->color, kAuthoredLamp);
+    EXPECT_EQ(lamps[1]->color, kAuthoredLamp);
+    ExpectSmoke(v, {0.5f, 0.4f, 0.3f, 0.35f});
+    EXPECT_EQ(v.customizer->GetLoadout()->customizationData->headlightColor, kAuthoredLamp);
+    EXPECT_FALSE(engine::Preferences::HasKey("TestBus"));
+}
+
+TEST_F(TuningColourTest, PickedColoursComeBackAfterARestart) {
+    {
+        TestVehicle v = Build();
+        v.tuning->SetHeadlightsColor({1.0f, 0.8f, 0.0f, 1.0f});
+        v.tuning->SetSmokeColor({0.0f, 0.5f, 1.0f, 1.0f});
+        engine::Object::DestroyImmediate(v.root());
+    }
+    engine::Preferences::Close();
+    engine::Preferences::Open(dir.path().string());
+
+    TestVehicle v = Build();
+    EXPECT_EQ(lamps[0]->color, Color(1.0f, 0.8f, 0.0f, 1.0f));
+    EXPECT_EQ(lamps[2]->color, kAuthoredLamp);
+    ExpectSmoke(v, {0.0f, 0.5f, 1.0f, 0.35f});
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(TuningTest, WithoutLampsOrWheelEffectsNoColourIsStored) {
+    TestVehicle v = Build();
+    const Color before = v.tuning->customizationData->headlightColor;
+    v.tuning->SetHeadlightsColor({1.0f, 0.0f, 0.0f, 1.0f});
+    v.tuning->SetSmokeColor({1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(v.tuning->customizationData->headlightColor, before);
+    EXPECT_EQ(v.tuning->customizationData->wheelSmokeColor, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_FALSE(engine::Preferences::HasKey("TestBus"));
+
+    // Wheels on a ground without particles leave the smoke uncoloured too.
+    for (auto& ground : grounds->frictions) ground.groundParticles = nullptr;
+    auto* particles = AddPart<MOTA_Particles>(v.root()->transform(), "Particles");
+    world.Frame();
+    ASSERT_FALSE(particles->wheelParticles.empty());
+    v.tuning->SetSmokeColor({1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(v.tuning->customizationData->wheelSmokeColor, Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
 }  // namespace

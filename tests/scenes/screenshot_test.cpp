@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "GlDriverKeeper.h"
+#include "PlaythroughTest.h"
+#include "engine/host/WindowHost.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Texture2D.h"
+#include "menus/MenuKit.h"
+
+#include "_Template/Scripts/GamePlayManager.h"
+
+using namespace engine;
+
+namespace playthrough_test {
+
+namespace {
+
+/// The menus, the garage and the town as a player sees them at 1280 × 720, written where the
+/// build keeps them (the CI run keeps the folder) and checked at a few known places.
+class ScreenshotTest : public PlaythroughTest {
+  protected:
+    void SetUp() override {
+        if (!DisplayAvailable()) GTEST_SKIP() << "no display to open a window on";
+        PlaythroughTest::SetUp();
+        GameObject::Create("Driver")->AddComponent<testing_support::GlDriverKeeper>();
+        std::filesystem::create_directories(BUSGAME_SCREENSHOT_DIR);
+    }
+
+    /// Draws a few frames in a window and reads the last one back.
+    void Shoot(const std::string& name) {
+        const std::string path = std::string(BUSGAME_SCREENSHOT_DIR) + "/" + name + ".png";
+        WindowOptions options;
+        options.frames = 3;
+        options.screenshotPath = path;
+        const WindowRun run = RunWindow(world, options);
+        ASSERT_TRUE(run.opened);
+        ASSERT_TRUE(run.screenshotWritten);
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_TRUE(ImageConversion::LoadImage(shot, bytes));
+        ASSERT_EQ(shot.width(), 1280);
+        ASSERT_EQ(shot.height(), 720);
+    }
+    /// The pixel at screen point `p` (origin bottom left, as the cameras and canvases count).
+    Color32 At(Vector3 p) const {
+        return Color32(shot.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+    }
+    /// The pixel at the centre of an overlay canvas's rect (its world space is screen pixels).
+    Color32 AtCentreOf(const Button* button) const {
+        EXPECT_NE(button, nullptr);
+        if (!button) return {};
+        Vector3 corners[4];
+        button->GetComponent<RectTransform>()->GetWorldCorners(corners);
+        return At((corners[0] + corners[2]) * 0.5f);
+    }
+    /// Distinct colours on a coarse grid: a blank or one-colour frame has one or two.
+    int Colours() const {
+        std::set<std::uint32_t> seen;
+        for (int y = 4; y < shot.height(); y += 24)
+            for (int x = 4; x < shot.width(); x += 24) {
+                const Color32 c(shot.GetPixel(x, y));
+                seen.insert(static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b);
+            }
+        return static_cast<int>(seen.size());
+    }
+    static bool Near(Color32 a, Color b, int within = 24) {
+        const Color32 c(b);
+        return std::abs(a.r - c.r) <= within && std::abs(a.g - c.g) <= within &&
+               std::abs(a.b - c.b) <= within;
+    }
+
+    Texture2D shot;
+};
+
+TEST_F(ScreenshotTest, TheMenusMainPanel) {
+    SceneManager::LoadScene(1);
+    ASSERT_TRUE(RunUntil([] { return UiPanelManager::Instance.get() != nullptr; }, 3.0f));
+    RunFor(0.3f);
+    ASSERT_TRUE(Click("DailyReward/Back"));
+    RunFor(0.3f);
+    Shoot("menus_main_panel");
+    EXPECT_GT(Colours(), 12);
+    EXPECT_TRUE(Near(AtCentreOf(FindButton("MainPanel/Play")), scenes::menu::palette::kButton, 40));
+}
+
+TEST_F(ScreenshotTest, TheGarage) {
+    SceneManager::LoadScene(1);
+    ASSERT_TRUE(RunUntil([] { return UiPanelManager::Instance.get() != nullptr; }, 3.0f));
+    RunFor(0.3f);
+    ASSERT_TRUE(Click("DailyReward/Back"));
+    ASSERT_TRUE(Click("MainPanel/Play"));
+    ASSERT_TRUE(Click("ModePanel/Bus Stops"));
+    RunFor(0.5f);
+    Shoot("garage");
+    EXPECT_GT(Colours(), 12);
+    // The bus on the turntable stands in front of the showroom's backdrop.
+    const Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const Color32 bus = At(camera->WorldToScreenPoint({0.0f, 1.5f, 0.0f}));
+    EXPECT_FALSE(Near(bus, camera->backgroundColor, 12));
+}
+
+TEST_F(ScreenshotTest, TheGameplayScene) {
+    SceneManager::LoadScene(2);
+    ASSERT_TRUE(RunUntil([] { return GamePlayManager::Instance() != nullptr; }, 5.0f));
+    RunFor(0.5f);
+    ASSERT_TRUE(Click("OK"));
+    RunFor(0.5f);
+    Shoot("gameplay");
+    EXPECT_GT(Colours(), 20);
+    const Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    BusController* bus = Object::FindObjectOfType<BusController>();
+    ASSERT_NE(bus, nullptr);
+    // The bus in its livery, the road beside it and the HUD's green pedal over the town.
+    const Transform* t = bus->transform();
+    const Color32 body = At(camera->WorldToScreenPoint(t->position() + t->up() * 1.5f));
+    EXPECT_GT(body.r, 150) << "the bus's orange livery";
+    EXPECT_LT(body.b, 90) << "the bus's orange livery";
+    const Color32 road = At(camera->WorldToScreenPoint(t->position() - t->right() * 3.5f));
+    EXPECT_LT(std::abs(road.r - road.b), 24) << "grey tarmac";
+    EXPECT_LT(road.r, 140) << "grey tarmac";
+    const Button* throttle = FindButton("Throttle");
+    ASSERT_NE(throttle, nullptr);
+    const Color pedal = throttle->GetComponent<Image>()->color();
+    const Color32 drawn = AtCentreOf(throttle);
+    EXPECT_TRUE(Near(drawn, pedal * 0.9f, 40))
+        << int(drawn.r) << " " << int(drawn.g) << " " << int(drawn.b);
+}
+
+}  // namespace
+
+}  // namespace playthrough_test

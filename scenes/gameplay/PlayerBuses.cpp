@@ -3,7 +3,6 @@
 #include <iterator>
 #include <string>
 
-#include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -67,7 +66,6 @@ void OutfitPlayerBus(GameObject* bus, int index) {
     chase->transform()->SetLocalPosition(kChaseOffset);
     chase->transform()->SetLocalEulerAngles({kChasePitch, 0.0f, 0.0f});
     chase->AddComponent<Camera>()->farClipPlane = 1500.0f;
-    chase->AddComponent<AudioListener>();  // the player hears from where they look
 }
 
 }  // namespace scenes::gameplay

@@ -14,8 +14,9 @@ constexpr int kSortingOrder = 10;
 const std::vector<ButtonSpec> kHudButtons = {
     {"Pause", {580, 310}, {100, 60}, &GamePlayManager::GamePause},
     {"Reset", {460, 310}, {120, 60}, &GamePlayManager::ResetPosition},
-    {"Finish", {-560, -200}, {140, 60}, &GamePlayManager::LevelComplete},
-    {"Give Up", {-560, -280}, {140, 60}, &GamePlayManager::LevelFail},
+    // Above the driving controls' steering buttons in the lower left corner.
+    {"Finish", {-560, -40}, {140, 60}, &GamePlayManager::LevelComplete},
+    {"Give Up", {-560, -120}, {140, 60}, &GamePlayManager::LevelFail},
 };
 }  // namespace
 

@@ -85,8 +85,9 @@ void SkidmarkRebuildOfAThousandSections(benchmark::State& state) {
         s.intensity = 0.5f;
         s.lastIndex = i % 10 == 0 ? -1 : i - 1;
     }
+    MOTA_Skidmarks::MeshArrays arrays;
     for (auto _ : state) {
-        auto arrays = MOTA_Skidmarks::BuildArrays(ring, 1000, 1024);
+        MOTA_Skidmarks::BuildArrays(ring, 1000, 1024, arrays);
         benchmark::DoNotOptimize(arrays.vertices.data());
     }
 }

@@ -9,11 +9,13 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "GameScenes.h"
 #include "Scripts/GameManager.h"
 #include "_Template/Scripts/DataManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -38,6 +40,8 @@ constexpr int kCityToCity = 1;  ///< the mode whose route runs up the avenue wit
 class GameWorld {
   public:
     explicit GameWorld(int trafficCars) {
+        // Pinned, so every run plays the same day.
+        engine::Clock::SetNowForTests(engine::DateTime(2024, 5, 1, 12, 0, 0));
         engine::Debug::SetStderrEnabled(false);
         engine::RegisterEmbeddedResources();
         engine::Preferences::Open(dir_.string());
@@ -52,6 +56,7 @@ class GameWorld {
         });
     }
     ~GameWorld() {
+        engine::Clock::SetNowForTests(std::nullopt);
         engine::Preferences::Close();
         std::filesystem::remove_all(dir_);
     }

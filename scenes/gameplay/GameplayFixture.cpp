@@ -14,10 +14,13 @@
 #include "prefabs/CityBus.h"
 #include "prefabs/CityBusRoute.h"
 #include "prefabs/Passenger.h"
+#include "prefabs/PlayerCamera.h"
 #include "prefabs/Scenery.h"
 #include "ui/CustomizationPanel.h"
+#include "ui/VehicleCanvas.h"
 
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_GroundMaterials.h"
+#include "Motadrive/Scripts/UI/MOTA_UIController.h"
 #include "Scripts/BusController.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Stop.h"
@@ -71,9 +74,15 @@ GameplayRoute BuildGameplayRoute(const GameplayRouteSpec& spec) {
         GameObject::Create("DataManager")->AddComponent<DataManager>();
     if (spec.hud) {
         route.hud = BuildGameplayHud();
-        ui::BuildCustomizationCanvas();
+        // The HUD's pedals are the one set of touch controls; the canvas only switches them.
+        MOTA_UIController* pedal = route.hud.throttle;
+        route.vehicleCanvas =
+            BuildVehicleCanvas(pedal ? pedal->transform()->parent()->gameObject() : nullptr);
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     }
+    // The scene's one main camera; a vehicle scene manager built before the route hears it
+    // announce itself and points it at the bus the set-up registers.
+    route.camera = BuildPlayerCamera();
 
     GameObject* environment = GameObject::Create("Environment");
     if (spec.road) BuildRoad(environment->transform());
@@ -122,6 +131,7 @@ GameplayRoute BuildGameplayRoute(const GameplayRouteSpec& spec) {
 void RegisterGameplayPrefabs() {
     RegisterCityBusRoutePrefab();
     RegisterOfferPrefabs();
+    RegisterTelemetryOverlayPrefab();
 }
 
 }  // namespace scenes

@@ -3,12 +3,14 @@
 
 #include "prefabs/BusStop.h"
 #include "ui/GameplayHud.h"
+#include "ui/VehicleCanvas.h"
 
 namespace engine {
 class GameObject;
 }
 
 class BusController;
+class MOTA_Camera;
 class GameManager;
 class Stop;
 
@@ -38,6 +40,10 @@ struct GameplayRoute {
     engine::GameObject* cityToCityObjects = nullptr;
     engine::GameObject* endPoint = nullptr;
     GameplayHud hud;  ///< empty when built without one
+    /// The vehicle component's canvas beneath the HUD (empty without a HUD).
+    VehicleCanvas vehicleCanvas;
+    /// The one main camera: it follows whichever player bus the scene manager registers.
+    MOTA_Camera* camera = nullptr;
 };
 
 /// A flat straight road along +Z with the city buses at its start, the bus-stop route (the

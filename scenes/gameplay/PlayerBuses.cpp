@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -35,9 +34,6 @@ const PlayerBus kPlayerBuses[] = {
     {"Night Owl", {0.35f, 0.3f, 0.45f, 1.0f}, 12500.0f, 2100.0f, 3000.0f},
 };
 
-constexpr Vector3 kChaseOffset{0.0f, 5.5f, -16.0f};  ///< m behind and above the bus
-constexpr float kChasePitch = 12.0f;                 ///< degrees down
-
 }  // namespace
 
 int PlayerBusCount() {
@@ -60,12 +56,6 @@ void OutfitPlayerBus(GameObject* bus, int index) {
     if (Transform* shell = bus->transform()->Find("Body"))
         if (auto* renderer = shell->gameObject()->GetComponent<MeshRenderer>())
             renderer->material()->SetColor(spec.paint);
-
-    GameObject* chase = GameObject::Create("ChaseCamera", bus->transform());
-    chase->SetTag("MainCamera");
-    chase->transform()->SetLocalPosition(kChaseOffset);
-    chase->transform()->SetLocalEulerAngles({kChasePitch, 0.0f, 0.0f});
-    chase->AddComponent<Camera>()->farClipPlane = 1500.0f;
 }
 
 }  // namespace scenes::gameplay

@@ -1,4 +1,5 @@
-#include "Scripts/CameraRotation.h"
+#include "Motadrive/Scripts/UI/MOTA_UI_Drag.h"
+#include "Scripts/CustomCamera.h"
 #include "Scripts/Menu/LayerCull.h"
 #include "_Template/Scripts/LevelSelectionManager.h"
 #include "_Template/Scripts/UiPanelManager.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Primitives.h"
 #include "menus/MenuKit.h"
 #include "menus/MenuPanels.h"
+#include "prefabs/ShowroomCamera.h"
 
 namespace scenes::menu {
 
@@ -30,7 +32,10 @@ const BusOffer kBuses[] = {
     {"Night Owl", 5000, {0.35f, 0.3f, 0.45f, 1.0f}},
 };
 constexpr int kVideosToUnlockAll = 3;
-constexpr float kTurntableSpeed = 12.0f;  ///< degrees per second
+constexpr float kShowroomAimHeight = 1.4f;   ///< m, the middle of a bus's body
+constexpr float kShowroomStartYaw = 215.0f;  ///< degrees
+constexpr float kShowroomDistance = 15.0f;   ///< m from the aim point
+constexpr float kShowroomHeight = 2.5f;      ///< m above it
 
 void Paint(engine::GameObject* object, engine::Color color) {
     if (auto* renderer = object->GetComponent<engine::MeshRenderer>())
@@ -65,8 +70,8 @@ engine::GameObject* BuildBus(const BusOffer& offer, engine::Transform* stage) {
     return bus;
 }
 
-/// The showroom: the stage with its buses, a light and the turning camera.
-engine::GameObject* BuildStage(VehicleSelection& garage) {
+/// The showroom: the stage with its buses, a light and the camera that orbits the bus shown.
+engine::GameObject* BuildStage(VehicleSelection& garage, CustomCamera*& garageCamera) {
     engine::GameObject* stage = engine::GameObject::Create("GarageStage");
     engine::GameObject* floor =
         engine::Primitives::Create(engine::PrimitiveType::Cylinder, "Floor");
@@ -82,18 +87,21 @@ engine::GameObject* BuildStage(VehicleSelection& garage) {
     light->type = engine::LightType::Directional;
     sun->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
 
-    engine::GameObject* rig = engine::GameObject::Create("ShowroomCamera");
-    rig->SetTag("MainCamera");
-    rig->transform()->SetPosition({9.0f, 5.0f, -12.0f});
-    rig->transform()->LookAt(engine::Vector3{0.0f, 1.5f, 0.0f});
-    auto* camera = rig->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0.12f, 0.16f, 0.24f, 1.0f};
-    rig->AddComponent<engine::AudioListener>();
-    rig->AddComponent<LayerCull>();
-    auto* turntable = rig->AddComponent<CameraRotation>();
-    turntable->target = stage;
-    turntable->speed = kTurntableSpeed;
+    // The selected bus stands at the stage's centre; the showroom camera circles that spot,
+    // turned so that it starts on the bus's front three-quarter view.
+    engine::GameObject* spot = engine::GameObject::Create("ShowroomSpot", stage->transform());
+    spot->transform()->SetLocalPosition({0.0f, kShowroomAimHeight, 0.0f});
+    spot->transform()->SetLocalEulerAngles({0.0f, kShowroomStartYaw, 0.0f});
+    CustomCamera* showroom = BuildShowroomCamera(spot);
+    showroom->TPSDistance = kShowroomDistance;
+    showroom->TPSHeight = kShowroomHeight;
+    garageCamera = showroom;
+    if (auto* camera = showroom->GetComponentInChildren<engine::Camera>(true)) {
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = {0.12f, 0.16f, 0.24f, 1.0f};
+        camera->gameObject()->AddComponent<engine::AudioListener>();
+        camera->gameObject()->AddComponent<LayerCull>();
+    }
     stage->SetActive(false);
     return stage;
 }
@@ -116,7 +124,10 @@ engine::Canvas* BuildGaragePanel(UiPanelManager& navigator) {
     engine::Transform* root = canvas->transform();
     // The garage lives on its own object: the navigator hides the panel before it has woken.
     auto* garage = engine::GameObject::Create("VehicleSelection")->AddComponent<VehicleSelection>();
-    garage->garage = BuildStage(*garage);
+    CustomCamera* showroom = nullptr;
+    garage->garage = BuildStage(*garage, showroom);
+    // Beneath the garage's buttons: a drag anywhere else orbits the bus.
+    BuildShowroomDragArea(root, showroom)->transform()->SetAsFirstSibling();
     garage->noOfAdsToUnlockAll = kVideosToUnlockAll;
     garage->useRewardedVideo = true;
 

@@ -21,6 +21,10 @@ constexpr int kVideosToUnlockLevels = 3;
 constexpr engine::Vector2 kItemSize{150.0f, 150.0f};  ///< px
 constexpr float kSpacing = 24.0f;                     ///< px between two items
 constexpr engine::Vector2 kWindow{1040.0f, 190.0f};   ///< px
+/// px the scroll range stops short of each end of the window. The list opens scrolled 2 % past
+/// the selected level, which for the longest list is 88 px of this range: the margin keeps the
+/// first card whole, and its centre clickable, when the list opens at level 1.
+constexpr float kScrollMargin = 96.0f;
 
 /// One pooled level button: its number, its lock and a pulsing highlight.
 engine::GameObject* BuildLevelItem() {
@@ -86,7 +90,8 @@ engine::Canvas* BuildLevelPanel(UiPanelManager& navigator) {
 
     auto* scroll = window->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->content = container;
-    scroll->viewport = window->rectTransform();
+    scroll->viewport =
+        Rect("Viewport", window->transform(), {}, {kWindow.x - 2.0f * kScrollMargin, kWindow.y});
     scroll->vertical = false;
     scroll->SetHorizontalScrollbar(scrollbar);
 

@@ -1,7 +1,9 @@
 #include "prefabs/CityBus.h"
 
 #include "art/GameArt.h"
+#include "prefabs/BlurredWheel.h"
 #include "prefabs/CityBusBodyParts.h"
+#include "prefabs/CityBusCockpit.h"
 #include "prefabs/CityBusCustomization.h"
 #include "prefabs/CityBusLamps.h"
 
@@ -30,6 +32,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Lod.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_WheelBlur.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
 #include "prefabs/CityBusEffects.h"
 #include "prefabs/SubdividedBox.h"
@@ -192,9 +195,15 @@ GameObject* BuildCityBus() {
     auto* tank = Part("MOTA_FuelTank", addons)->AddComponent<MOTA_FuelTank>();
     tank->fuelTankCapacity = kTankCapacity;
     tank->fuelConsumptionMultiplier = kFuelPerRawBurn;
+    // The blurred discs are the wheels' own size and stand just outside the tyres.
+    UseBlurredWheel();
+    auto* blur = Part("MOTA_WheelBlur", addons)->AddComponent<MOTA_WheelBlur>();
+    blur->scale = 1.0f;
+    blur->offset = {0.16f, 0.0f, 0.0f};
 
     AddCityBusCustomization(root);
     AddCityBusEffects(root);
+    AddCityBusCockpit(root);
     return bus;
 }
 

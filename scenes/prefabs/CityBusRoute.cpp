@@ -6,7 +6,6 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -97,10 +96,6 @@ BusController* AddBusRouteParts(GameObject* bus, int seats) {
                                    {12.0f, -130.0f, 0.0f}, 1.0f);
     stopCamera->gameObject()->SetActive(false);
     controller->cinematicCamera = stopCamera;
-
-    Camera* chase = AddCamera("MainCamera", root, {0.0f, 5.5f, -16.0f}, {12.0f, 0.0f, 0.0f}, 0.0f);
-    chase->gameObject()->SetTag("MainCamera");
-    chase->gameObject()->AddComponent<AudioListener>();  // the player hears from where they look
     return controller;
 }
 

@@ -180,6 +180,15 @@ GameObject* BuildCustomizationPanel(Transform* canvas) {
         Color(0.6f, 0.15f, 0.15f, 1.0f), "Reset All");
     auto* deleter = erase->gameObject()->AddComponent<MOTA_UI_DeleteCustomization>();
     erase->onClick.Add(deleter, &MOTA_UI_DeleteCustomization::OnClick);
+    // The open page's widgets read the vehicle when shown: showing it anew puts the vehicle's own
+    // levels and tuning on them.
+    erase->onClick.AddListener(tabs, [tabs] {
+        for (GameObject* page : {tabs->upgrades.get(), tabs->customization.get()}) {
+            if (!page || !page->activeSelf()) continue;
+            page->SetActive(false);
+            page->SetActive(true);
+        }
+    });
     Button* close = MakeButton(
         "Close", panel, {{0.5f, 0.5f}, {90.0f, -kPanelSize.y * 0.5f + 30.0f}, {160.0f, 40.0f}},
         kTabColor, "Close");

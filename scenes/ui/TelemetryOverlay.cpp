@@ -1,13 +1,16 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiBuild.h"
 #include "ui/VehicleCanvas.h"
 
+#include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "Motadrive/Scripts/UI/MOTA_Telemetry.h"
 
 using namespace engine;
@@ -74,6 +77,13 @@ MOTA_Telemetry* BuildTelemetryOverlay() {
         ++index;
     }
     return telemetry;
+}
+
+void RegisterTelemetryOverlayPrefab() {
+    std::shared_ptr<Prefab> overlay =
+        Prefab::Register("MOTA_Telemetry", [] { return BuildTelemetryOverlay()->gameObject(); });
+    // The settings' template, which the vehicle scene manager places while telemetry is on.
+    if (MOTA_Settings* settings = MOTA_Settings::Instance()) settings->MOTATelemetry = overlay;
 }
 
 }  // namespace scenes

@@ -40,10 +40,12 @@ struct VehicleCanvas {
 };
 
 /// The canvas with its dashboard (rpm needle, speed, rpm and gear texts, lamps, gauges, gear
-/// buttons), the screen-wide camera drag area under it, the options panel with its five
-/// dropdowns and the rebinding panel. Built inside the caller's build scope; the manager
-/// wakes with the scene.
-VehicleCanvas BuildVehicleCanvas();
+/// buttons), the screen-wide camera drag area under it, the view and options buttons, the
+/// options panel with its five dropdowns, the rebinding panel and the customisation panel.
+/// `mobileControllers` is the scene's touch controls, which the manager shows and hides; the
+/// canvas brings none of its own. It lies beneath the gameplay HUD. Built inside the caller's
+/// build scope; the manager wakes with the scene.
+VehicleCanvas BuildVehicleCanvas(engine::GameObject* mobileControllers = nullptr);
 
 /// The dashboard part of the canvas, under `canvas`, wired into `manager`.
 void BuildVehicleDashboard(engine::GameObject* canvas, MOTA_UIManager& manager,
@@ -56,5 +58,8 @@ void BuildRebindPanel(engine::GameObject* canvas, MOTA_UIManager& manager, Vehic
 
 /// The telemetry overlay on a canvas of its own: four wheel rows and the vehicle's lines.
 MOTA_Telemetry* BuildTelemetryOverlay();
+/// The overlay as the prefab "MOTA_Telemetry", made the settings' telemetry template: the
+/// vehicle scene manager places it in a scene while the settings' `useTelemetry` is on.
+void RegisterTelemetryOverlayPrefab();
 
 }  // namespace scenes

@@ -133,7 +133,7 @@ GameObject* BuildSelector(Transform* board) {
 
 void BuildVehicleDashboard(GameObject* canvas, MOTA_UIManager& manager, VehicleCanvas& built) {
     Image* dial = ui::MakeImage("Dashboard", canvas->transform(),
-                                {kBottomCentre, {0.0f, 110.0f}, {420.0f, 200.0f}}, kDial);
+                                {kBottomCentre, {0.0f, 10.0f}, {420.0f, 200.0f}}, kDial);
     Transform* board = dial->transform();
     manager.dashboard = dial->gameObject();
 

@@ -128,7 +128,7 @@ Dropdown* MakeDropdown(const DropdownSpec& spec, Transform* panel, float y) {
 
 void BuildVehicleOptionsPanel(GameObject* canvas, MOTA_UIManager& manager, VehicleCanvas& built) {
     Image* back = ui::MakeImage("Options", canvas->transform(),
-                                {{0.5f, 0.5f}, {0.0f, 20.0f}, {560.0f, 420.0f}}, kPanelBack);
+                                {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 460.0f}}, kPanelBack);
     Transform* panel = back->transform();
     ui::MakeText("Title", panel, {{0.5f, 1.0f}, {0.0f, -30.0f}, {400.0f, 40.0f}}, "Options", 28.0f);
     float y = -85.0f;

@@ -1,17 +1,32 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <new>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Flowtide/Scripts/FLW_CarController.h"
+#include "Flowtide/Scripts/FLW_TrafficLight.h"
 #include "GameScenes.h"
 #include "MenuWorldTest.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Scripts/BusController.h"
+#include "Scripts/Menu/ListItem.h"
+#include "Scripts/Menu/ListManager.h"
+#include "Scripts/UIScripts/UIManager.h"
 #include "UiTestDriver.h"
+#include "_Template/Scripts/GamePlayManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Preferences.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/platform/Application.h"
+#include "engine/services/ServiceScript.h"
 #include "engine/services/ServicesSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -19,8 +34,28 @@
 
 namespace playthrough_test {
 
+/// The services script of a game whose every ad fails to load, on both networks, as a
+/// `--services` file would give it.
+inline engine::ServiceScript EveryAdFails() {
+    const nlohmann::json fail = {{"fill", {"fail"}}};
+    return engine::ServiceScript::FromJson({{"adNetwork",
+                                             {{"banner", fail},
+                                              {"interstitial", fail},
+                                              {"rewarded", fail},
+                                              {"rewardedInterstitial", fail},
+                                              {"appOpen", fail}}},
+                                            {"fallback", {{"placement", fail}}}});
+}
+
+/// The bus-stop route's stops in the order the bus meets them.
+inline const std::vector<std::string>& RouteStops() {
+    static const std::vector<std::string> stops = {"DepotSquare", "MarketStreet", "TownHall",
+                                                   "ParkGate", "Hospital"};
+    return stops;
+}
+
 /// The whole game from the launcher on a fresh data directory, played through its buttons
-/// and keys; full-screen ads that open are closed as a player would.
+/// and the HUD's pedals; full-screen ads that open are closed as a player would.
 class PlaythroughTest : public menu_test::MenuWorldTest {
   protected:
     void SetUp() override {
@@ -59,12 +94,16 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
     void WaitForAdOverlay() {
         RunUntil([] { return engine::Object::FindObjectOfType<LoadingAds>() == nullptr; }, 10.0f);
     }
+    /// One frame; an ad on screen is closed at once unless `watchAds` lets it run its course.
     void Step() {
         world.Frame();
         auto& services = world.System<engine::ServicesSystem>();
-        if (services.fullScreenContent()) {
-            ++adsShown;
-            services.CloseFullScreenContent();
+        if (const engine::FullScreenPresentation* shown = services.fullScreenContent()) {
+            if (shown != lastAd) ++adsShown;
+            lastAd = shown;
+            if (!watchAds) services.CloseFullScreenContent();
+        } else {
+            lastAd = nullptr;
         }
     }
     void RunFor(float seconds) {
@@ -82,21 +121,192 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
         return true;
     }
 
+    /// Ends this run as quitting the game does and starts a new one on the same data
+    /// directory: a new world, and the preferences store opened again.
+    void Relaunch() {
+        world.~World();
+        engine::Preferences::Close();
+        new (&world) engine::World();
+        engine::Preferences::Open(dir.path().string());
+        keys = &engine::InstallScriptedInput(world);
+        scenes::RegisterGameScenes();
+        engine::SceneManager::AddScene(2, "Gameplay",
+                                       [this] { scenes::BuildGameplayScene(scene); });
+        data = nullptr;
+        hud = nullptr;
+        bus = nullptr;
+        vehicle = nullptr;
+        lights.clear();
+    }
+
+    // --- the walk, step by step ---
+
+    /// The launcher, until the menus' navigator is up.
+    void StartGame() {
+        engine::SceneManager::LoadScene(0);
+        ASSERT_TRUE(RunUntil([] { return UiPanelManager::Instance.get() != nullptr; }, 6.0f));
+        data = DataManager::Instance();
+        ASSERT_NE(data, nullptr);
+        RunFor(0.5f);
+    }
+    void ClaimDailyReward() {
+        ASSERT_TRUE(Click("DailyReward/Day0/Claim"));
+        EXPECT_EQ(data->Coins(), 100);
+        ASSERT_TRUE(Click("DailyReward/Congratulations/Ok"));
+        ASSERT_TRUE(Click("DailyReward/Back"));
+    }
+    /// Play, the mode button `mode`, the garage's second bus bought with seeded coins, on to
+    /// the level list.
+    void BuyBusAndOpenLevels(const std::string& mode) {
+        data->SetCoins(data->Coins() + 2000);
+        const int coins = data->Coins();
+        ASSERT_TRUE(Click("MainPanel/Play"));
+        ASSERT_TRUE(Click("ModePanel/" + mode));
+        ASSERT_TRUE(Click("GaragePanel/VehiclesPanel/Next"));
+        ASSERT_TRUE(Click("GaragePanel/VehiclesPanel/Buy"));
+        EXPECT_EQ(data->Coins(), coins - 1500);
+        ASSERT_TRUE(Click("MessagePopup/Card/Close"));
+        ASSERT_TRUE(Click("GaragePanel/VehiclesPanel/GoOn/Levels"));
+        WaitForAdOverlay();
+        RunFor(0.5f);  // the list scrolls to the selected level 0.2 s after it opens
+    }
+    /// Clicks the level card of entry `level` with the pointer, then frames until the
+    /// gameplay scene is up; false when no card shows that entry.
+    bool PlayLevel(int level) {
+        ListManager* list = ListManager::Instance.get();
+        if (!list) return false;
+        engine::RectTransform* card = nullptr;
+        for (const auto& item : list->listItems)
+            if (item && item->entryIndex == level && item->btn) card = item->btn->rectTransform();
+        if (!card) return false;
+        pointer.Click(card);
+        if (!RunUntil([] { return GamePlayManager::Instance() != nullptr; }, 5.0f)) return false;
+        RunFor(0.5f);
+        return true;
+    }
+    /// The mission's OK and the ignition.
+    void StartTheBus() {
+        lights.clear();
+        hud = UIManager::Instance();
+        ASSERT_NE(hud, nullptr);
+        ASSERT_TRUE(Click("OK"));
+        ASSERT_TRUE(Click("IgnitionButton"));
+        bus = engine::Object::FindObjectOfType<BusController>();
+        ASSERT_NE(bus, nullptr);
+        vehicle = bus->GetComponent<MOTA_CarController>();
+        ASSERT_NE(vehicle, nullptr);
+    }
+    /// Every stop of the route in turn: the passengers leave paying coins and board; then on
+    /// to the end point and its win panel.
+    void DriveTheRoute() {
+        int coins = data->Coins();
+        for (const std::string& name : RouteStops()) {
+            SCOPED_TRACE(name);
+            engine::GameObject* trigger =
+                engine::GameObject::Find("BusStopsParent/" + name + "/" + name + "_Trigger");
+            ASSERT_NE(trigger, nullptr);
+            ASSERT_TRUE(DriveUntil([&] { return !trigger->activeSelf(); }, 90.0f));
+            ASSERT_TRUE(RunUntil(
+                [&] { return hud->BusControls->activeSelf() && !bus->isCinematicActive; }, 60.0f));
+            EXPECT_GT(BusController::passengersInside.size(), 0u);
+            if (name != RouteStops().front()) {
+                EXPECT_GT(data->Coins(), coins);
+            }
+            coins = data->Coins();
+        }
+        ASSERT_TRUE(DriveUntil([&] { return hud->WinPanel->activeSelf(); }, 90.0f));
+    }
+    /// The win panel's Continue runs the complete path: the reward is paid and the next level
+    /// opens; then home to the menus, which show the coins.
+    void CompleteAndGoHome() {
+        const int coins = data->Coins();
+        const int unlocked = data->UnlockedLevels();
+        ASSERT_TRUE(Click("Continue"));
+        ASSERT_TRUE(RunUntil(
+            [] { return GamePlayManager::Instance()->levelState() == GameState::Complete; }, 5.0f));
+        ASSERT_TRUE(RunUntil([&] { return data->UnlockedLevels() == unlocked + 1; }, 15.0f));
+        EXPECT_GE(data->Coins(), coins + 100) << "a first clear pays at least the level's reward";
+        const int earned = data->Coins();
+        ASSERT_TRUE(Click("HomeButton"));
+        ASSERT_TRUE(RunUntil([] { return UiPanelManager::Instance.get() != nullptr; }, 10.0f));
+        RunFor(0.5f);
+        EXPECT_EQ(UiPanelManager::Instance->coinsUiText->text(), std::to_string(earned));
+    }
+
     /// Holds the HUD's throttle pedal down until `done` holds, at most `seconds` of real time.
+    /// With traffic about, the driver brakes behind cars and at red lights instead.
     template <class F>
     bool DriveUntil(F done, float seconds) {
         engine::Button* throttle = FindButton("Throttle");
-        if (!throttle) return false;
-        pointer.Press(testing_support::UiTestDriver::CentreOf(throttle->rectTransform()));
-        const bool reached = RunUntil(done, seconds);
+        engine::Button* brake = FindButton("Brake");
+        if (!throttle || !brake) return false;
+        engine::Button* held = throttle;
+        pointer.Press(testing_support::UiTestDriver::CentreOf(held->rectTransform()));
+        const bool reached = RunUntil(
+            [&] {
+                if (done()) return true;
+                // Braking at a standstill would put the bus in reverse: it waits off the pedals.
+                engine::Button* wanted = throttle;
+                if (scene.trafficCars > 0 && MustBrake())
+                    wanted = vehicle->speed > kStandstill ? brake : nullptr;
+                if (wanted != held) {
+                    if (held) pointer.Release();
+                    held = wanted;
+                    if (held)
+                        pointer.Press(
+                            testing_support::UiTestDriver::CentreOf(held->rectTransform()));
+                }
+                return false;
+            },
+            seconds);
         pointer.Release();
         return reached;
     }
 
-    scenes::GameplaySceneSpec scene;
+    /// Whether a careful driver would brake now: a car ahead in the bus's lane within its
+    /// stopping distance, or a light ahead that is not green and still far enough to stop at.
+    bool MustBrake() {
+        if (!vehicle || !bus) return false;
+        if (lights.empty())
+            for (FLW_TrafficLight* light : engine::Object::FindObjectsOfType<FLW_TrafficLight>())
+                if (light->transform()->forward().z > 0.9f) lights.emplace_back(light);
+        const engine::Vector3 at = bus->transform()->position();
+        const float speed = vehicle->absoluteSpeed() / 3.6f;  // m/s
+        const float stopping = speed * speed / (2.0f * kBraking) + kGap;
+        for (const auto& ref : lights) {
+            const FLW_TrafficLight* light = ref.get();
+            if (!light || light->lightState == FLW_TrafficLight::LightState::Green) continue;
+            const float ahead = light->transform()->position().z - (at.z + kHalfLength);
+            if (ahead > kCommitted && ahead < stopping) return true;
+        }
+        for (FLW_CarController* car : engine::Object::FindObjectsOfType<FLW_CarController>()) {
+            const engine::Vector3 p = car->transform()->position();
+            const float ahead = p.z - at.z;
+            if (std::abs(p.x - at.x) < kLaneHalfWidth && ahead > 0.0f &&
+                ahead < stopping + 2.0f * kHalfLength)
+                return true;
+        }
+        return false;
+    }
+
+    static constexpr float kBraking = 3.0f;        ///< m/s² the driver counts on
+    static constexpr float kGap = 6.0f;            ///< m left before a car or a stop line
+    static constexpr float kHalfLength = 6.0f;     ///< m from the bus's centre to its nose
+    static constexpr float kCommitted = 1.0f;      ///< m: a nose this close to the line goes on
+    static constexpr float kLaneHalfWidth = 3.5f;  ///< m
+    static constexpr float kStandstill = 1.0f;     ///< km/h
+
+    scenes::GameplaySceneSpec scene{0};
     testing_support::UiTestDriver pointer{world};
-    engine::ScriptedInputBackend& keys = engine::InstallScriptedInput(world);
+    engine::ScriptedInputBackend* keys = &engine::InstallScriptedInput(world);
+    DataManager* data = nullptr;
+    UIManager* hud = nullptr;
+    BusController* bus = nullptr;
+    MOTA_CarController* vehicle = nullptr;
+    std::vector<engine::Ref<FLW_TrafficLight>> lights;
+    bool watchAds = false;
     int adsShown = 0;
+    const engine::FullScreenPresentation* lastAd = nullptr;
 };
 
 }  // namespace playthrough_test

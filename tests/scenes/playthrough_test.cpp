@@ -1,13 +1,11 @@
 #include "PlaythroughTest.h"
 
+#include <ostream>
 #include <string>
 
-#include "Scripts/BusController.h"
-#include "Scripts/Menu/ListItem.h"
-#include "Scripts/Menu/ListManager.h"
-#include "Scripts/UIScripts/UIManager.h"
+#include "_Template/Scripts/CountDownTimer.h"
 #include "_Template/Scripts/GamePlayManager.h"
-#include "engine/core/Transform.h"
+#include "_Template/Scripts/LevelController.h"
 
 using namespace engine;
 
@@ -15,87 +13,134 @@ namespace playthrough_test {
 
 namespace {
 
-TEST_F(PlaythroughTest, FromTheLauncherThroughALevelAndBackToTheMenus) {
-    // The scripted driver keeps its lane but watches no lights, so the town runs without
-    // cross traffic here.
-    scene.trafficCars = 0;
-    SceneManager::LoadScene(0);
-    ASSERT_TRUE(RunUntil([] { return UiPanelManager::Instance.get() != nullptr; }, 6.0f));
-    DataManager* data = DataManager::Instance();
-    ASSERT_NE(data, nullptr);
-    RunFor(0.5f);
-    ASSERT_TRUE(Click("DailyReward/Day0/Claim"));
-    EXPECT_EQ(data->Coins(), 100);
-    ASSERT_TRUE(Click("DailyReward/Congratulations/Ok"));
-    ASSERT_TRUE(Click("DailyReward/Back"));
+/// s a timed level leaves over the scripted drive, which keeps the throttle down between stops:
+/// a player who steers and brakes needs it.
+constexpr float kFairMargin = 30.0f;
 
-    data->SetCoins(data->Coins() + 2000);  // seeded for the garage
-    ASSERT_TRUE(Click("MainPanel/Play"));
-    ASSERT_TRUE(Click("ModePanel/Bus Stops"));
-    EXPECT_EQ(data->SelectedMode(), 0);
-    ASSERT_TRUE(Click("GaragePanel/VehiclesPanel/Next"));
-    ASSERT_TRUE(Click("GaragePanel/VehiclesPanel/Buy"));
-    EXPECT_EQ(data->Coins(), 600);
-    ASSERT_TRUE(Click("MessagePopup/Card/Close"));
-    ASSERT_TRUE(Click("GaragePanel/VehiclesPanel/GoOn/Levels"));
-    WaitForAdOverlay();
-    RunFor(0.3f);
-    ListManager* list = ListManager::Instance.get();
-    ASSERT_NE(list, nullptr);
-    list->ReorderItemsByPos(0.0f);
-    WaitForAdOverlay();
-    Step();
-    // A pointer click on the first card does not reach it after the launcher's ads have started
-    // (the menus' own test clicks a card without them); its button is pressed directly.
-    bool clicked = false;
-    for (const auto& item : list->listItems)
-        if (item->entryIndex == 0 && !clicked) {
-            item->btn->onClick.Invoke();
-            clicked = true;
-        }
-    ASSERT_TRUE(clicked);
-    ASSERT_TRUE(RunUntil([] { return GamePlayManager::Instance() != nullptr; }, 5.0f));
-    RunFor(0.5f);
+/// How a walk from the launcher to a won level differs from the plain one.
+struct Walk {
+    const char* name;
+    bool adsFail = false;  ///< every ad of both networks fails to load
+    bool offline = false;  ///< the device reports no network
+    int trafficCars = 0;   ///< cars driving round the bus
+    int level = 0;         ///< played after the levels before it were won
+    const char* mode = "Bus Stops";
+};
+
+std::ostream& operator<<(std::ostream& out, const Walk& walk) {
+    return out << walk.name;
+}
+
+class WalkTest : public PlaythroughTest, public testing::WithParamInterface<Walk> {};
+
+TEST_P(WalkTest, FromTheLauncherThroughALevelAndBackToTheMenus) {
+    const Walk& walk = GetParam();
+    const bool stops = std::string(walk.mode) == "Bus Stops";
+    scene.trafficCars = walk.trafficCars;
+    if (walk.adsFail) world.System<ServicesSystem>().SetScript(EveryAdFails());
+    if (walk.offline) Application::SetInternetReachability(NetworkReachability::NotReachable);
+
+    StartGame();
+    ClaimDailyReward();
+    data->SetUnlockedLevels(walk.level);
+    BuyBusAndOpenLevels(walk.mode);
+    EXPECT_EQ(data->SelectedMode(), stops ? 0 : 1);
+    ASSERT_TRUE(PlayLevel(walk.level));
     EXPECT_EQ(data->SelectedCar(), 1);
-
-    // Gameplay: the mission, the ignition, then the throttle up the avenue to the first stop.
-    UIManager* hud = UIManager::Instance();
-    ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(Click("OK"));
-    ASSERT_TRUE(Click("IgnitionButton"));
-    BusController* bus = Object::FindObjectOfType<BusController>();
-    ASSERT_NE(bus, nullptr);
-    const std::vector<std::string> stops = {"DepotSquare", "MarketStreet", "TownHall", "ParkGate",
-                                            "Hospital"};
-    int coins = data->Coins();
-    for (const std::string& name : stops) {
-        SCOPED_TRACE(name);
-        GameObject* trigger = GameObject::Find("BusStopsParent/" + name + "/" + name + "_Trigger");
-        ASSERT_NE(trigger, nullptr);
-        const bool reached = DriveUntil([&] { return !trigger->activeSelf(); }, 60.0f);
-        ASSERT_TRUE(reached);
-        ASSERT_TRUE(RunUntil(
-            [&] { return hud->BusControls->activeSelf() && !bus->isCinematicActive; }, 60.0f));
-        EXPECT_GT(BusController::passengersInside.size(), 0u);
-        if (name != stops.front()) {
-            EXPECT_GT(data->Coins(), coins);
-        }
-        coins = data->Coins();
+    StartTheBus();
+    if (stops) {
+        DriveTheRoute();
+    } else {
+        ASSERT_TRUE(DriveUntil([&] { return hud->WinPanel->activeSelf(); }, 240.0f));
     }
-    ASSERT_TRUE(DriveUntil([&] { return hud->WinPanel->activeSelf(); }, 60.0f));
-    ASSERT_TRUE(Click("Continue"));
-    ASSERT_TRUE(RunUntil(
-        [] { return GamePlayManager::Instance()->levelState() == GameState::Complete; }, 5.0f));
-    ASSERT_TRUE(RunUntil([&] { return data->UnlockedLevels() == 1; }, 15.0f));
-    EXPECT_GE(data->Coins(), coins + 100) << "level 1 pays at least its reward";
-    const int earned = data->Coins();
-
-    ASSERT_TRUE(Click("HomeButton"));
-    ASSERT_TRUE(RunUntil([] { return UiPanelManager::Instance.get() != nullptr; }, 10.0f));
-    RunFor(0.5f);
-    EXPECT_EQ(UiPanelManager::Instance->coinsUiText->text(), std::to_string(earned));
+    if (const CountDownTimer* timer = CountDownTimer::Instance(); timer && timer->timerIsRunning) {
+        EXPECT_GT(timer->timeRemaining, kFairMargin);
+    }
+    CompleteAndGoHome();
+    EXPECT_EQ(data->UnlockedLevels(), walk.level + 1);
+    if (walk.adsFail) {
+        EXPECT_EQ(adsShown, 0);
+    } else if (!walk.offline && stops) {
+        EXPECT_GT(adsShown, 0) << "interstitials at the stops and at the level's end";
+    }
     EXPECT_EQ(log.Errors(), 0);
 }
+
+const Walk kWalks[] = {
+    {"Plain"},
+    {"EveryAdFails", true},
+    {"NoNetwork", false, true},
+    {"RushHourAgainstTheClock", false, false, 0, 1},
+    {"ExpressLineAgainstTheClock", false, false, 0, 3},
+    {"CityToCity", false, false, 0, 0, "City To City"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Walks, WalkTest, testing::ValuesIn(kWalks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A fail panel's button and where it leads.
+struct FailChoice {
+    const char* button;
+    bool watchesAd;     ///< the button plays a rewarded video first, watched to its end
+    bool backToLevels;  ///< a gameplay scene again, else the menus
+    int levelAfter;     ///< the stored level afterwards
+};
+
+std::ostream& operator<<(std::ostream& out, const FailChoice& choice) {
+    return out << choice.button;
+}
+
+class CountdownTest : public PlaythroughTest, public testing::WithParamInterface<FailChoice> {};
+
+TEST_P(CountdownTest, ATimedLevelFailsWhenItsTimeRunsOutAndTheFailPanelLeadsOn) {
+    const FailChoice& choice = GetParam();
+    constexpr int kTimedLevel = 1;
+    StartGame();
+    ClaimDailyReward();
+    data->SetUnlockedLevels(kTimedLevel);
+    BuyBusAndOpenLevels("Bus Stops");
+    ASSERT_TRUE(PlayLevel(kTimedLevel));
+    StartTheBus();
+    GamePlayManager* flow = GamePlayManager::Instance();
+    CountDownTimer* timer = CountDownTimer::Instance();
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->timerIsRunning);
+    const float time = timer->timeRemaining;
+
+    // The bus waits at the depot while the clock runs down.
+    ASSERT_TRUE(RunUntil([&] { return flow->levelState() == GameState::Fail; }, time + 1.0f));
+    EXPECT_EQ(timer->timeText->text(), "00:00");
+    ASSERT_TRUE(RunUntil([] { return GameObject::Find("LevelFailPanel") != nullptr; }, 10.0f));
+    EXPECT_EQ(data->UnlockedLevels(), kTimedLevel) << "a failed level opens nothing";
+
+    watchAds = choice.watchesAd;
+    ASSERT_TRUE(Click(std::string("LevelFailPanel/Frame/") + choice.button));
+    if (choice.backToLevels) {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                GamePlayManager* next = GamePlayManager::Instance();
+                return next && next != flow;
+            },
+            10.0f));
+        RunFor(0.5f);
+        ASSERT_NE(LevelController::Instance(), nullptr);
+        EXPECT_EQ(LevelController::Instance()->currentLvl, choice.levelAfter);
+    } else {
+        ASSERT_TRUE(RunUntil([] { return UiPanelManager::Instance.get() != nullptr; }, 10.0f));
+    }
+    EXPECT_EQ(data->SelectedLevel(), choice.levelAfter);
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FailPanel, CountdownTest,
+                         testing::Values(FailChoice{"RestartButton", false, true, 1},
+                                         FailChoice{"Skip LevelButton", true, true, 2},
+                                         FailChoice{"HomeButton", false, false, 1}),
+                         [](const auto& info) {
+                             std::string name = info.param.button;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 }  // namespace
 

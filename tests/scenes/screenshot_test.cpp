@@ -126,9 +126,14 @@ TEST_F(ScreenshotTest, TheGameplayScene) {
     ASSERT_NE(bus, nullptr);
     // The bus in its livery, the road beside it and the HUD's green pedal over the town.
     const Transform* t = bus->transform();
-    const Color32 body = At(camera->WorldToScreenPoint(t->position() + t->up() * 1.5f));
-    EXPECT_GT(body.r, 150) << "the bus's orange livery";
-    EXPECT_LT(body.b, 90) << "the bus's orange livery";
+    // The camera looks at the bus's back, whose livery is broken by the rear window: some point
+    // up the middle of the back shows the orange paint.
+    bool livery = false;
+    for (float h = 0.5f; h <= 3.0f && !livery; h += 0.25f) {
+        const Color32 body = At(camera->WorldToScreenPoint(t->position() + t->up() * h));
+        livery = body.r > 150 && body.b < 90;
+    }
+    EXPECT_TRUE(livery) << "the bus's orange livery";
     const Color32 road = At(camera->WorldToScreenPoint(t->position() - t->right() * 3.5f));
     EXPECT_LT(std::abs(road.r - road.b), 24) << "grey tarmac";
     EXPECT_LT(road.r, 140) << "grey tarmac";

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <exception>
 #include <mutex>
 #include <string>
@@ -26,6 +25,8 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
 
     std::function<void(CancellationToken)> work;
     std::function<void()> continuation;
+    bool repeating = false;  ///< the work stays for the next run (RepeatingTask)
+    bool queued = false;     ///< an entry waits in the pool's queue; guarded by its mutex
     std::weak_ptr<MainThreadQueue> queue;  ///< the queue of the world that started the task
     std::atomic<bool> cancelled{false};
     std::atomic<int> phase{Queued};
@@ -36,19 +37,27 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
     static void Execute(const std::shared_ptr<TaskState>& task) {
         int expected = Queued;
         if (!task->phase.compare_exchange_strong(expected, Running)) return;
-        auto work = std::move(task->work);
-        if (!task->cancelled.load()) {
-            try {
-                work(CancellationToken(task));
-            } catch (const std::exception& e) {
-                Debug::LogError(std::string("A worker task failed: ") + e.what());
-            } catch (...) {
-                Debug::LogError("A worker task failed");
-            }
+        if (task->repeating) {
+            if (!task->cancelled.load()) Call(task->work, task);
+            task->Finish();
+            return;
         }
+        auto work = std::move(task->work);
+        if (!task->cancelled.load()) Call(work, task);
         work = nullptr;  // captured state dies here, off the main thread's frame
         task->PostContinuation();
         task->Finish();
+    }
+
+    static void Call(const std::function<void(CancellationToken)>& work,
+                     const std::shared_ptr<TaskState>& task) {
+        try {
+            work(CancellationToken(task));
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("A worker task failed: ") + e.what());
+        } catch (...) {
+            Debug::LogError("A worker task failed");
+        }
     }
 
     /// Marks a task that never ran as done, e.g. when the pool shuts down.
@@ -97,6 +106,31 @@ namespace {
 
 using detail::TaskState;
 
+/// The pool's first-in first-out queue on one growing array: once it has held as many tasks as
+/// ever wait at once, pushing and popping allocate nothing (a deque would allocate a block every
+/// few dozen tasks).
+class TaskQueue {
+  public:
+    bool empty() const { return head_ == items_.size(); }
+    void push(std::shared_ptr<TaskState> task) { items_.push_back(std::move(task)); }
+    std::shared_ptr<TaskState> pop() {
+        std::shared_ptr<TaskState> task = std::move(items_[head_++]);
+        if (head_ == items_.size()) {
+            items_.clear();
+            head_ = 0;
+        } else if (head_ >= kCompactAt && head_ * 2 >= items_.size()) {
+            items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+            head_ = 0;
+        }
+        return task;
+    }
+
+  private:
+    static constexpr size_t kCompactAt = 64;  ///< popped slots kept before they are moved out
+    std::vector<std::shared_ptr<TaskState>> items_;
+    size_t head_ = 0;
+};
+
 /// One ParallelFor in flight: indices are claimed one at a time by the caller and the workers
 /// that join it.
 struct Batch {
@@ -126,15 +160,15 @@ class WorkerPool {
     }
 
     ~WorkerPool() {
-        std::deque<std::shared_ptr<TaskState>> dropped;
+        TaskQueue dropped;
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
             g_shuttingDown.store(true);
-            dropped.swap(queue_);
+            std::swap(dropped, queue_);
         }
         wake_.notify_all();
-        for (auto& task : dropped) TaskState::Drop(task);
+        while (!dropped.empty()) TaskState::Drop(dropped.pop());
         for (auto& worker : workers_) worker.join();
     }
 
@@ -144,7 +178,11 @@ class WorkerPool {
     void Push(std::shared_ptr<TaskState> task) {
         {
             std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(task));
+            // A repeating task whose last entry still waits (its run was taken by a Wait) is
+            // run from that entry: the queue never holds more than one entry per task.
+            if (task->queued) return;
+            task->queued = true;
+            queue_.push(std::move(task));
         }
         wake_.notify_one();
     }
@@ -188,8 +226,8 @@ class WorkerPool {
                     if (--batch->working == 0) batchDone_.notify_all();
                     continue;
                 }
-                task = std::move(queue_.front());
-                queue_.pop_front();
+                task = queue_.pop();
+                task->queued = false;
             }
             TaskState::Execute(task);
         }
@@ -198,7 +236,7 @@ class WorkerPool {
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable batchDone_;
-    std::deque<std::shared_ptr<TaskState>> queue_;
+    TaskQueue queue_;
     Batch* batch_ = nullptr;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
@@ -250,6 +288,53 @@ TaskHandle Tasks::Run(std::function<void(CancellationToken)> work,
     if (task->continuation) task->queue = MainThreadQueue::DefaultHandle();
     Pool().Push(task);
     return TaskHandle(std::move(task));
+}
+
+RepeatingTask::RepeatingTask(std::function<void(CancellationToken)> work) {
+    if (!work) {
+        Debug::LogError("RepeatingTask got no work; it will never start");
+        return;
+    }
+    state_ = std::make_shared<TaskState>();
+    state_->work = std::move(work);
+    state_->repeating = true;
+    state_->phase.store(TaskState::Done);
+}
+
+RepeatingTask& RepeatingTask::operator=(RepeatingTask&& other) noexcept {
+    if (this != &other) {
+        Cancel();
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
+
+RepeatingTask::~RepeatingTask() {
+    Cancel();
+}
+
+bool RepeatingTask::Start() {
+    if (!state_ || !IsCompleted()) return false;
+    state_->cancelled.store(false);
+    state_->phase.store(TaskState::Queued);
+    Pool().Push(state_);
+    return true;
+}
+
+bool RepeatingTask::IsCompleted() const {
+    return TaskHandle(state_).IsCompleted();
+}
+
+void RepeatingTask::Cancel() {
+    if (state_) state_->cancelled.store(true);
+}
+
+bool RepeatingTask::IsCancelled() const {
+    return state_ && state_->cancelled.load();
+}
+
+void RepeatingTask::Wait() const {
+    TaskHandle(state_).Wait();
 }
 
 bool Tasks::IsSupported() {

@@ -66,7 +66,10 @@ ContactTracker::Pair& ContactTracker::FreshPair(Collider* a, Collider* b, bool t
         }
         slot = FindSlot(key);
     }
-    if (freshCount_ == fresh_.size()) fresh_.emplace_back();
+    if (freshCount_ == fresh_.size()) {
+        // A new slot is sized for a full manifold at once, not grown point by point later.
+        fresh_.emplace_back().contacts.reserve(kContactsPerSlot);
+    }
     Pair& p = fresh_[freshCount_];
     freshIndex_[slot] = {key, freshCount_};
     ++freshCount_;
@@ -144,8 +147,14 @@ void ContactTracker::SweepDeadPairs() {
 }
 
 void ContactTracker::AddExit(const Pair& pair) {
+    // An exit tells no contacts, so they are not copied.
     if (exitCount_ == exits_.size()) exits_.emplace_back();
-    exits_[exitCount_++] = pair;
+    Pair& exit = exits_[exitCount_++];
+    exit.key = pair.key;
+    exit.a = pair.a;
+    exit.b = pair.b;
+    exit.trigger = pair.trigger;
+    exit.dead = pair.dead;
 }
 
 void ContactTracker::Send(const Pair& pair, Kind kind, Collision& scratch) {

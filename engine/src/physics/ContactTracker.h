@@ -70,12 +70,13 @@ class ContactTracker {
         std::size_t index = kNoPair;
     };
     static constexpr std::size_t kNoPair = ~std::size_t{0};
+    static constexpr std::size_t kContactsPerSlot = 4;
     std::vector<Slot> freshIndex_;
     std::vector<Pair> exits_;  ///< first exitCount_ used
     std::size_t exitCount_ = 0;
     /// Drops the dead among the first trackedCount_ pairs, keeping the order of the rest.
     void SweepDeadPairs();
-    /// Copies a pair into the next slot of exits_.
+    /// Copies what an exit tells of a pair into the next slot of exits_.
     void AddExit(const Pair& pair);
     std::vector<bool> enteredScratch_;
     ListPool<Pair> endingLists_;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kStaticMargin = 2.0f;      ///< m round the casts' box, at rest
 constexpr float kStaticLookAhead = 0.25f;  ///< s of travel the box is enlarged by besides
+constexpr std::size_t kCandidatesAtFirst = 32;
 
 bool IsStaticObject(const btCollisionObject* object) {
     const Host* h = PhysicsWorld::Impl::HostOf(object);
@@ -92,6 +93,11 @@ void GatherWheelCandidates(const PhysicsWorld::Impl& world, BodyState& vehicle, 
                            const btVector3& hi, const QueryFilter& filter,
                            std::vector<const btCollisionObject*>& out) {
     StaticCandidates& statics = vehicle.wheelStatics;
+    if (statics.objects.capacity() == 0) {
+        // Sized once for a busy street rather than grown object by object.
+        statics.objects.reserve(kCandidatesAtFirst);
+        out.reserve(kCandidatesAtFirst);
+    }
     const bool inside = statics.lo.x() <= lo.x() && statics.lo.y() <= lo.y() &&
                         statics.lo.z() <= lo.z() && hi.x() <= statics.hi.x() &&
                         hi.y() <= statics.hi.y() && hi.z() <= statics.hi.z();

@@ -174,6 +174,40 @@ void Mesh::RecalculateNormals() {
     ++version_;
 }
 
+void Mesh::SwapArrays(MeshArrays& arrays) {
+    const size_t count = arrays.vertices.size();
+    auto fits = [&](size_t size, const char* what) {
+        if (size == 0 || size == count) return true;
+        Debug::LogError(std::string("Mesh.") + what + " of '" + name + "' needs " +
+                        std::to_string(count) + " entries, one per vertex; got " +
+                        std::to_string(size));
+        return false;
+    };
+    if (!fits(arrays.normals.size(), "normals") || !fits(arrays.tangents.size(), "tangents") ||
+        !fits(arrays.colors.size(), "colors") || !fits(arrays.uv.size(), "uv"))
+        return;
+    if (arrays.triangles.size() % 3 != 0) {
+        Debug::LogError("Mesh.triangles of '" + name +
+                        "': " + std::to_string(arrays.triangles.size()) +
+                        " indices is not a whole number of triangles");
+        return;
+    }
+    for (int index : arrays.triangles) {
+        if (index < 0 || static_cast<size_t>(index) >= count) {
+            Debug::LogError("Mesh.triangles of '" + name + "': index " + std::to_string(index) +
+                            " is outside the " + std::to_string(count) + " vertices");
+            return;
+        }
+    }
+    vertices_.swap(arrays.vertices);
+    normals_.swap(arrays.normals);
+    tangents_.swap(arrays.tangents);
+    colors_.swap(arrays.colors);
+    uv_.swap(arrays.uv);
+    triangles_.swap(arrays.triangles);
+    RecalculateBounds();
+}
+
 void Mesh::Clear() {
     vertices_.clear();
     normals_.clear();

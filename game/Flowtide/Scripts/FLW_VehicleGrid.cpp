@@ -19,7 +19,8 @@ bool FLW_VehicleGrid::KeyOf(const Vector3& position, int dx, int dz, std::int64_
     if (!(std::abs(x) < kFarthestSquare && std::abs(z) < kFarthestSquare)) return false;
     const std::int64_t ix = static_cast<std::int64_t>(x) + dx;
     const std::int64_t iz = static_cast<std::int64_t>(z) + dz;
-    key = (ix << 32) ^ (iz & 0xffffffff);
+    key = static_cast<std::int64_t>((static_cast<std::uint64_t>(ix) << 32) ^
+                                    (static_cast<std::uint64_t>(iz) & 0xffffffffu));
     return true;
 }
 

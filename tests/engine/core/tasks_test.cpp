@@ -11,10 +11,13 @@
 #include "engine/core/Tasks.h"
 #include "engine/core/World.h"
 
+#include "AllocationCounter.h"
+
 namespace {
 
 using engine::CancellationToken;
 using engine::MainThreadQueue;
+using engine::RepeatingTask;
 using engine::TaskHandle;
 using engine::Tasks;
 
@@ -199,6 +202,55 @@ TEST_F(TasksTest, CallsQueuedForAWorldEndWithItAndNeverReachTheNext) {
     second.Frame();
     EXPECT_EQ(stale, 0);
     EXPECT_TRUE(own);
+}
+
+TEST_F(TasksTest, ARepeatingTaskRunsAgainOneRunAtATime) {
+    OccupyAllWorkers();
+    std::atomic<int> runs{0};
+    RepeatingTask task([&](CancellationToken token) {
+        if (!token.IsCancellationRequested()) ++runs;
+    });
+    EXPECT_TRUE(task.IsCompleted());
+    ASSERT_TRUE(task.Start());
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_FALSE(task.Start());  // one run at a time
+    task.Wait();
+    EXPECT_EQ(runs.load(), 1);
+
+    // A cancelled run never starts; the next start runs afresh.
+    ASSERT_TRUE(task.Start());
+    task.Cancel();
+    task.Wait();
+    EXPECT_EQ(runs.load(), 1);
+    EXPECT_TRUE(task.IsCancelled());
+    ASSERT_TRUE(task.Start());
+    EXPECT_FALSE(task.IsCancelled());
+    task.Wait();
+    EXPECT_EQ(runs.load(), 2);
+
+    RepeatingTask none;
+    EXPECT_FALSE(none.Start());
+    RepeatingTask empty{nullptr};
+    EXPECT_FALSE(empty.Start());
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "RepeatingTask got no work; it will never start"));
+}
+
+TEST_F(TasksTest, RestartingAWarmRepeatingTaskAllocatesNothing) {
+    if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted";
+    std::atomic<int> runs{0};
+    RepeatingTask task([&](CancellationToken) { ++runs; });
+    for (int i = 0; i < 20; ++i) {
+        task.Start();
+        task.Wait();
+    }
+    const long before = testing_support::AllocationCount();
+    for (int i = 0; i < 50; ++i) {
+        task.Start();
+        task.Wait();
+    }
+    EXPECT_EQ(testing_support::AllocationCount(), before);
+    EXPECT_EQ(runs.load(), 70);
 }
 
 TEST(MainThreadQueueTest, DrainRunsWhatWasPostedBeforeItInOrder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "TestWorld.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Primitives.h"
@@ -43,6 +44,62 @@ TEST_F(MeshTest, RefusesDataThatDisagreesWithTheVertices) {
     EXPECT_EQ(mesh->triangles(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(mesh->vertexCount(), 3);
     EXPECT_TRUE(mesh->normals().empty());
+}
+
+TEST_F(MeshTest, SwappedArraysReplaceEveryChannelAndHandTheOldOnesBack) {
+    auto mesh = Triangle();
+    MeshArrays quad;
+    quad.vertices = {{0, 0, 0}, {0, 0, 2}, {2, 0, 2}, {2, 0, 0}};
+    quad.colors.assign(4, Color::red());
+    quad.triangles = {0, 1, 2, 0, 2, 3};
+    mesh->SwapArrays(quad);
+    EXPECT_EQ(mesh->vertexCount(), 4);
+    EXPECT_EQ(mesh->colors().size(), 4u);
+    EXPECT_EQ(mesh->triangles().size(), 6u);
+    EXPECT_EQ(mesh->bounds().max(), Vector3(2, 0, 2));
+    EXPECT_EQ(quad.vertices.size(), 3u);
+    EXPECT_EQ(quad.triangles, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(quad.colors.empty());
+
+    // A set that does not fit together is refused whole.
+    struct Case {
+        const char* what;
+        MeshArrays arrays;
+    };
+    const std::vector<Vector3> two{{0, 0, 0}, {1, 0, 0}};
+    const Case cases[] = {
+        {"normals", {two, {Vector3::up()}, {}, {}, {}, {}}},
+        {"uv", {two, {}, {}, {}, {{0, 0}}, {}}},
+        {"index", {two, {}, {}, {}, {}, {0, 1, 2}}},
+        {"whole triangles", {two, {}, {}, {}, {}, {0, 1}}},
+    };
+    for (const Case& c : cases) {
+        MeshArrays arrays = c.arrays;
+        const auto before = mesh->contentVersion();
+        mesh->SwapArrays(arrays);
+        EXPECT_EQ(mesh->contentVersion(), before) << c.what;
+        EXPECT_EQ(mesh->vertexCount(), 4) << c.what;
+        EXPECT_EQ(arrays.vertices.size(), 2u) << c.what;
+    }
+    EXPECT_EQ(log.Errors(), 4);
+}
+
+TEST_F(MeshTest, ArraysRewrittenAndSwappedEveryFrameAllocateNothingOnceWarm) {
+    if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted";
+    auto mesh = std::make_shared<Mesh>();
+    MeshArrays spare;
+    auto frame = [&](size_t quads) {
+        spare.vertices.assign(quads * 4, Vector3::one());
+        spare.uv.assign(quads * 4, Vector2());
+        spare.triangles.assign(quads * 6, 0);
+        mesh->SwapArrays(spare);
+    };
+    frame(100);
+    frame(100);
+    const long before = testing_support::AllocationCount();
+    for (size_t quads : {100u, 40u, 90u, 100u}) frame(quads);
+    EXPECT_EQ(testing_support::AllocationCount(), before);
+    EXPECT_EQ(mesh->vertexCount(), 400);
 }
 
 TEST_F(MeshTest, OtherChannelsFollowANewVertexCount) {

@@ -108,6 +108,49 @@ TEST_F(MenusSceneTest, TheStoreOffersItsPacksThroughThePopup) {
     EXPECT_FALSE(Visible("Store/Close"));
 }
 
+/// A level list opened at a stored level, for a pointer to pick that level's card.
+struct OpenedList {
+    int mode;
+    int level;  ///< selected and open
+};
+
+class LevelListTest : public MenusSceneTest, public testing::WithParamInterface<OpenedList> {};
+
+// The list opens scrolled a little past the selected level: its card must stay whole in the
+// window, or the window's mask takes the click aimed at its centre.
+TEST_P(LevelListTest, ThePointerPicksTheSelectedCardAsTheListOpens) {
+    const OpenedList& opened = GetParam();
+    Preferences::SetString("LastClaimed", "2024-05-01 11:00:00");
+    Preferences::SetInt("Day0", 1);
+    profile->SetSelectedMode(opened.mode);
+    profile->SetSelectedLevel(opened.level);
+    profile->SetUnlockedLevels(opened.level);
+    OpenMenus();
+    navigator->OpenUiNextPanel(4);
+    world.RunFor(0.3f);
+    ListManager* list = ListManager::Instance.get();
+    ASSERT_NE(list, nullptr);
+    RectTransform* card = nullptr;
+    for (const auto& item : list->listItems)
+        if (item->entryIndex == opened.level && item->gameObject()->activeInHierarchy())
+            card = item->btn->rectTransform();
+    ASSERT_NE(card, nullptr);
+    profile->SetSelectedLevel(-1);
+    pointer.Click(card);
+    world.Frame();
+    EXPECT_EQ(profile->SelectedLevel(), opened.level);
+    EXPECT_EQ(ShownPanels(), std::vector<int>{6});
+    EXPECT_EQ(Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLastOfEachMode, LevelListTest,
+                         testing::Values(OpenedList{0, 0}, OpenedList{0, 29}, OpenedList{1, 0},
+                                         OpenedList{1, 24}, OpenedList{3, 0}, OpenedList{3, 14}),
+                         [](const auto& info) {
+                             return "Mode" + std::to_string(info.param.mode) + "Level" +
+                                    std::to_string(info.param.level);
+                         });
+
 TEST_F(MenusSceneTest, TheMenusPaintTheirDigitLockAndTickSprites) {
     OpenMenus();
     for (const char* name : {"Digit0", "Digit9", "LockIcon", "TickIcon"})

@@ -7,14 +7,24 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/NumberFormat.h"
+#include "engine/ui/Text.h"
 #include "prefabs/CityBus.h"
 
+#include "Motadrive/Scripts/Camera/MOTA_HoodCamera.h"
+#include "Motadrive/Scripts/Inputs/MOTA_Inputs.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_AeroDynamics.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_DetachablePart.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Light.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Visual_Dashboard.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_WheelBlur.h"
 
 using namespace engine;
 
@@ -65,6 +75,54 @@ TEST_F(CityBusTest, CarriesItsAidsLampsAndBodyPartsWhichStayOnWhileItDrives) {
         EXPECT_EQ(part->transform()->parent(), bus->transform());
         EXPECT_LT((part->transform()->localPosition() - authored[i]).magnitude(), 0.05f)
             << part->gameObject()->name;
+    }
+}
+
+TEST_F(CityBusTest, TheCockpitFollowsTheDriveAndFastWheelsBlur) {
+    ASSERT_NE(bus->OtherAddonsManager(), nullptr);
+    MOTA_Visual_Dashboard* dashboard = bus->OtherAddonsManager()->Dashboard();
+    MOTA_WheelBlur* blur = bus->OtherAddonsManager()->WheelBlur();
+    ASSERT_NE(dashboard, nullptr);
+    ASSERT_NE(blur, nullptr);
+    EXPECT_NE(bus->GetComponentInChildren<MOTA_HoodCamera>(), nullptr);
+    ASSERT_NE(dashboard->steeringWheel, nullptr);
+    ASSERT_NE(dashboard->speedDial.dial, nullptr);
+    ASSERT_NE(dashboard->speedDial.text, nullptr);
+    ASSERT_EQ(dashboard->interiorLights.size(), 1u);
+    ASSERT_EQ(blur->wheelBlurRenderers.size(), 4u);
+    const Quaternion wheelRest = dashboard->steeringWheel->localRotation();
+    const Quaternion needleRest = dashboard->speedDial.dialOrgRotation;
+
+    // Half throttle on a right-hand bend with the low beams on.
+    auto pedals = std::make_shared<MOTA_Inputs>();
+    pedals->throttleInput = 0.6f;
+    pedals->steerInput = 0.5f;
+    bus->Inputs()->OverrideInputs(pedals);
+    bus->Inputs()->overrideExternalInputs = true;
+    bus->SetEngine(true);
+    bus->Lights()->lowBeamHeadlights = true;
+    world.RunFor(6.0f);
+
+    ASSERT_GT(bus->speed, 10.0f);
+    ASSERT_GT(bus->steerAngle, 5.0f);
+    const Quaternion turned = dashboard->orgSteeringWheelRot *
+                              Quaternion::AngleAxis(bus->steerAngle * 5.0f, {0.0f, 0.0f, -1.0f});
+    EXPECT_EQ(dashboard->orgSteeringWheelRot, wheelRest);
+    EXPECT_LT(Quaternion::Angle(dashboard->steeringWheel->localRotation(), turned), 1.0f);
+    const float speed = std::abs(bus->speed);
+    EXPECT_LT(
+        Quaternion::Angle(dashboard->speedDial.dial->transform()->localRotation(),
+                          needleRest * Quaternion::AngleAxis(-2.0f * speed, {0.0f, 0.0f, 1.0f})),
+        0.1f);
+    EXPECT_EQ(dashboard->speedDial.text->text(), FormatNumber(speed, "F0"));
+    EXPECT_GT(dashboard->interiorLights[0].lightSource->intensity, 1.0f);
+
+    // The discs show as much as the wheels blur: some at this speed, never more than all.
+    for (std::size_t i = 0; i < blur->wheelBlurRenderers.size(); ++i) {
+        const float shown = blur->wheelBlurRenderers[i].blurredWheel->material()->color().a;
+        EXPECT_GT(shown, 0.0f);
+        EXPECT_LE(shown, 1.0f);
+        EXPECT_NEAR(shown, blur->blurIntensity[i], 1e-5f);
     }
 }
 

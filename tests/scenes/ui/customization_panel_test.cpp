@@ -138,10 +138,16 @@ TEST_F(CustomizationPanelTest, PickedColoursLightTheHeadlampsAndTintTheWheelSmok
             }
     EXPECT_GT(effects, 0);
 
-    // The panel's delete button puts the bus's own colours back.
+    // The panel's delete button puts the bus's own colours and tuning back, and the open page
+    // shows them.
+    Slider* camber = SliderOf(page, "Tuning 1");
+    DragTo(camber, 0.0f);
+    EXPECT_FLOAT_EQ(bus->RearAxle()->leftWheelCollider->camber, -6.0f);
     auto* erase = dynamic_cast<RectTransform*>(manager->customization->transform()->Find("Delete"));
     pointer.Click(erase);
     for (MOTA_Light* lamp : lamps) EXPECT_NE(lamp->GetLightColor(), Color(1, 1, 0, 1));
+    EXPECT_FLOAT_EQ(bus->RearAxle()->leftWheelCollider->camber, 0.0f);
+    EXPECT_FLOAT_EQ(camber->value(), 0.0f);
     EXPECT_FALSE(Preferences::HasKey("CityBus"));
 }
 

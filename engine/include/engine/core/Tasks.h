@@ -41,7 +41,36 @@ class TaskHandle {
 
   private:
     friend class Tasks;
+    friend class RepeatingTask;
     explicit TaskHandle(std::shared_ptr<detail::TaskState> state) : state_(std::move(state)) {}
+    std::shared_ptr<detail::TaskState> state_;
+};
+
+/// One piece of work run on the pool again and again, one run at a time, for work repeated
+/// every frame: the work and the task's state are made once, so a Start after the first
+/// allocates nothing. There is no continuation: the owner asks IsCompleted() on its own thread
+/// and takes the results then. Destroying it cancels a run in flight; that run still finishes
+/// on its worker, and what the work captured lives until it has.
+class RepeatingTask {
+  public:
+    RepeatingTask() = default;  ///< no work: Start refuses
+    explicit RepeatingTask(std::function<void(CancellationToken)> work);
+    RepeatingTask(RepeatingTask&& other) noexcept = default;
+    RepeatingTask& operator=(RepeatingTask&& other) noexcept;
+    ~RepeatingTask();
+
+    /// Queues a run with a fresh cancellation; false, with nothing queued, while the last run
+    /// has not completed or when there is no work.
+    bool Start();
+    /// No run is queued or running (also before the first Start).
+    bool IsCompleted() const;
+    /// Asks the run in flight to stop; a queued run does not start.
+    void Cancel();
+    bool IsCancelled() const;
+    /// Blocks until IsCompleted(), running a queued run on the waiting thread.
+    void Wait() const;
+
+  private:
     std::shared_ptr<detail::TaskState> state_;
 };
 

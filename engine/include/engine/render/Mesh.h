@@ -28,6 +28,16 @@ struct MeshGeometry {
 MeshGeometry GeometryOf(const Mesh& mesh);
 }  // namespace detail
 
+/// Every channel of a mesh at once, as Mesh::SwapArrays exchanges them.
+struct MeshArrays {
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector4> tangents;
+    std::vector<Color> colors;
+    std::vector<Vector2> uv;
+    std::vector<int> triangles;
+};
+
 /// Triangles over vertices with optional per-vertex normals, tangents, colours and uvs, all in
 /// the mesh's local space. Triangles are clockwise seen from the front. Writing vertices or
 /// triangles recomputes the bounds, so the bounds always enclose the vertices. A per-vertex
@@ -60,6 +70,12 @@ class Mesh : public Object {
     void RecalculateBounds();
     /// Area-weighted face normals per vertex; vertices on no triangle get zero.
     void RecalculateNormals();
+
+    /// Takes every channel of `arrays` and hands the mesh's previous ones back in it, storage
+    /// and all: a mesh rewritten every frame from one spare set of arrays allocates nothing
+    /// once both sets are big enough. The channels are checked as the setters check them; a set
+    /// that fails is refused with an error line, and the mesh and `arrays` stay as they were.
+    void SwapArrays(MeshArrays& arrays);
 
     /// Empties every array and the bounds.
     void Clear();

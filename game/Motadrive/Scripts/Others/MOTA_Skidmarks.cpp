@@ -65,22 +65,22 @@ void MOTA_Skidmarks::Clean() {
     numMarks = 0;
 }
 
-MOTA_Skidmarks::MeshArrays MOTA_Skidmarks::BuildArrays(const std::vector<MarkSection>& ring,
-                                                       int numMarks, int maxMarks) {
-    MeshArrays arrays;
+void MOTA_Skidmarks::BuildArrays(const std::vector<MarkSection>& ring, int numMarks, int maxMarks,
+                                 MeshArrays& arrays) {
     const int slots = std::min({numMarks, maxMarks, static_cast<int>(ring.size())});
     auto counted = [&](const MarkSection& s) {
         return s.lastIndex != -1 && s.lastIndex > numMarks - maxMarks;
     };
     int segments = 0;
     for (int s = 0; s < slots; ++s) segments += counted(ring[static_cast<size_t>(s)]) ? 1 : 0;
+    // Every entry is written afresh: a skipped quad must be zero, not the last build's.
     const auto vertexCount = static_cast<size_t>(segments) * 4;
-    arrays.vertices.resize(vertexCount);
-    arrays.normals.resize(vertexCount);
-    arrays.tangents.resize(vertexCount);
-    arrays.colors.resize(vertexCount, Color(0.0f, 0.0f, 0.0f, 0.0f));
-    arrays.uv.resize(vertexCount);
-    arrays.triangles.resize(static_cast<size_t>(segments) * 6);
+    arrays.vertices.assign(vertexCount, Vector3::zero());
+    arrays.normals.assign(vertexCount, Vector3::zero());
+    arrays.tangents.assign(vertexCount, Vector4());
+    arrays.colors.assign(vertexCount, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    arrays.uv.assign(vertexCount, Vector2());
+    arrays.triangles.assign(static_cast<size_t>(segments) * 6, 0);
     int q = 0;
     for (int s = 0; s < slots; ++s) {
         const MarkSection& cur = ring[static_cast<size_t>(s)];
@@ -110,46 +110,44 @@ MOTA_Skidmarks::MeshArrays MOTA_Skidmarks::BuildArrays(const std::vector<MarkSec
         }
         ++q;
     }
-    return arrays;
 }
 
-void MOTA_Skidmarks::Apply(MeshArrays arrays) {
+void MOTA_Skidmarks::Reserve(MeshArrays& arrays) const {
+    const auto vertices = static_cast<size_t>(maxMarks) * 4;
+    arrays.vertices.reserve(vertices);
+    arrays.normals.reserve(vertices);
+    arrays.tangents.reserve(vertices);
+    arrays.colors.reserve(vertices);
+    arrays.uv.reserve(vertices);
+    arrays.triangles.reserve(static_cast<size_t>(maxMarks) * 6);
+}
+
+void MOTA_Skidmarks::Apply() {
     if (!mesh) return;
-    mesh->Clear();
-    mesh->SetVertices(std::move(arrays.vertices));
-    mesh->SetNormals(std::move(arrays.normals));
-    mesh->SetTangents(std::move(arrays.tangents));
-    mesh->SetTriangles(std::move(arrays.triangles));
-    mesh->SetColors(std::move(arrays.colors));
-    mesh->SetUV(std::move(arrays.uv));
+    mesh->SwapArrays(_build->arrays);
+    // The mesh's old arrays come back for the next build: room for a full ring in both sets
+    // means no build ever allocates, however full the ring gets.
+    Reserve(_build->arrays);
 }
 
 void MOTA_Skidmarks::DrawRaw() {
     if (!mesh) return;
-    mesh->Clear();
-    Apply(BuildArrays(skidmarks, numMarks, maxMarks));
+    BuildArrays(skidmarks, numMarks, maxMarks, _build->arrays);
+    Apply();
 }
 
 void MOTA_Skidmarks::Draw() {
-    asyncDrawing = true;
-    auto result = std::make_shared<MeshArrays>();
-    Ref<MOTA_Skidmarks> self(this);
-    cancellationTokenSource = Tasks::Run(
-        [result, ring = skidmarks, count = numMarks, size = maxMarks](CancellationToken token) {
-            if (token.IsCancellationRequested()) return;
-            *result = BuildArrays(ring, count, size);
-        },
-        [self, result] {
-            MOTA_Skidmarks* marks = self.get();
-            if (!marks) return;
-            if (marks->cancellationTokenSource.IsCancelled()) return;
-            marks->Apply(std::move(*result));
-            marks->asyncDrawing = false;
-            if (marks->_pendingRebuild) {
-                marks->_pendingRebuild = false;
-                marks->Draw();
-            }
-        });
+    Build& build = *_build;
+    build.ring = skidmarks;  // same size every time: copied into the storage it has
+    build.numMarks = numMarks;
+    build.maxMarks = maxMarks;
+    asyncDrawing = cancellationTokenSource.Start();
+}
+
+void MOTA_Skidmarks::CollectDraw() {
+    if (!asyncDrawing || !cancellationTokenSource.IsCompleted()) return;
+    asyncDrawing = false;
+    if (!cancellationTokenSource.IsCancelled()) Apply();
 }
 
 void MOTA_Skidmarks::Awake() {
@@ -166,6 +164,13 @@ void MOTA_Skidmarks::Awake() {
     } else {
         Debug::LogError("MOTA_Skidmarks on " + gameObject()->name + " has no MeshFilter");
     }
+    _build = std::make_shared<Build>();
+    _build->ring.reserve(skidmarks.size());
+    Reserve(_build->arrays);
+    cancellationTokenSource = RepeatingTask([build = _build](CancellationToken token) {
+        if (token.IsCancellationRequested()) return;
+        BuildArrays(build->ring, build->numMarks, build->maxMarks, build->arrays);
+    });
     asyncDrawing = false;
     updated = false;
 }
@@ -173,7 +178,6 @@ void MOTA_Skidmarks::Awake() {
 void MOTA_Skidmarks::OnEnable() {
     updated = false;
     asyncDrawing = false;
-    _pendingRebuild = false;
 }
 
 void MOTA_Skidmarks::OnDisable() {
@@ -181,19 +185,18 @@ void MOTA_Skidmarks::OnDisable() {
     cancellationTokenSource.Cancel();
     updated = false;
     asyncDrawing = false;
-    _pendingRebuild = false;
 }
 
 void MOTA_Skidmarks::LateUpdate() {
+    CollectDraw();
     if (!updated) return;
+    // One build of the mesh at a time: while the worker still fills the arrays, even a
+    // cancelled build, the request is kept for a later frame, never lost.
+    if (!cancellationTokenSource.IsCompleted()) return;
     updated = false;
     MOTA_SceneManager* scene = MOTA_SceneManager::Instance();
     if (!scene || !scene->mutlithreadingSupported) {
         DrawRaw();
-        return;
-    }
-    if (asyncDrawing) {
-        _pendingRebuild = true;
         return;
     }
     Draw();

@@ -2,17 +2,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Tasks.h"
-#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
+#include "engine/render/Mesh.h"
 
 #include "Motadrive/Scripts/Base/MOTA_GenericComponent.h"
 
 namespace engine {
-class Mesh;
 class MeshFilter;
 }  // namespace engine
 
@@ -33,17 +31,12 @@ class MOTA_Skidmarks : public MOTA_GenericComponent {
     };
 
     /// The arrays of one build, filled off the live ring.
-    struct MeshArrays {
-        std::vector<engine::Vector3> vertices;
-        std::vector<engine::Vector3> normals;
-        std::vector<engine::Vector4> tangents;
-        std::vector<engine::Color> colors;
-        std::vector<engine::Vector2> uv;
-        std::vector<int> triangles;
-    };
+    using MeshArrays = engine::MeshArrays;
 
-    engine::TaskHandle cancellationTokenSource;  ///< the running worker build, cancelled on destroy
-    bool asyncDrawing = false;                   ///< a worker build is running
+    /// The worker build, cancelled when the mark is destroyed; made once and started again for
+    /// every later rebuild without allocating.
+    engine::RepeatingTask cancellationTokenSource;
+    bool asyncDrawing = false;  ///< a worker build is running and its arrays are wanted
     engine::Ref<engine::MeshFilter> meshFilter;
     std::shared_ptr<engine::Mesh> mesh;
     int maxMarks = 1024;         ///< ring size in sections
@@ -58,8 +51,10 @@ class MOTA_Skidmarks : public MOTA_GenericComponent {
                     float width, int lastIndex);
     void Clean();
 
-    /// The mesh arrays for a ring holding `numMarks` sections; touches nothing else.
-    static MeshArrays BuildArrays(const std::vector<MarkSection>& ring, int numMarks, int maxMarks);
+    /// Fills `arrays` for a ring holding `numMarks` sections, reusing their storage; touches
+    /// nothing else.
+    static void BuildArrays(const std::vector<MarkSection>& ring, int numMarks, int maxMarks,
+                            MeshArrays& arrays);
 
     void Awake() override;
     void OnEnable() override;
@@ -68,9 +63,23 @@ class MOTA_Skidmarks : public MOTA_GenericComponent {
     void OnDestroy() override;
 
   private:
+    /// What a build reads and writes: on the worker path a copy of the ring taken on the main
+    /// thread; on both paths the arrays, swapped with the mesh's own when applied, so the two
+    /// sets keep their storage from build to build. Shared with the worker, which may outlive
+    /// the mark.
+    struct Build {
+        std::vector<MarkSection> ring;
+        int numMarks = 0;
+        int maxMarks = 0;
+        MeshArrays arrays;
+    };
+
     void DrawRaw();
     void Draw();
-    void Apply(MeshArrays arrays);
-    /// A request that came while a build ran: served as soon as that build is applied.
-    bool _pendingRebuild = false;
+    /// A finished worker build is applied unless it was cancelled meanwhile.
+    void CollectDraw();
+    void Apply();
+    /// Room for a full ring's quads.
+    void Reserve(MeshArrays& arrays) const;
+    std::shared_ptr<Build> _build;
 };

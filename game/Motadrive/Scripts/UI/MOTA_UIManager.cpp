@@ -21,6 +21,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Nos.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
 
 using namespace engine;
 
@@ -116,6 +117,11 @@ void MOTA_UIManager::Lamps(MOTA_CarController& vehicle) {
         Lamp(headlights.get(), lights->lowBeamHeadlights);
         Lamp(left.get(), lights->indicatorsLeft);
         Lamp(right.get(), lights->indicatorsRight);
+    }
+    if (MOTA_Stability* stability = vehicle.Stability()) {
+        Lamp(ESP.get(), stability->ESPEngaged);
+        Lamp(ABS.get(), stability->ABSEngaged);
+        Lamp(TCS.get(), stability->TCSEngaged);
     }
     MOTA_OtherAddons* addons = vehicle.OtherAddonsManager();
     MOTA_Nos* nos = addons ? addons->Nos() : nullptr;

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 
 #include "Motadrive/Scripts/Base/MOTA_MainComponent.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_AeroDynamics.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_BodyTilt_Anchor.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
 
@@ -25,6 +26,10 @@ MOTA_BodyTilt_Anchor* MOTA_BodyTilt::Anchor() {
         object->transform()->SetLocalPositionAndRotation(Vector3::zero(), Quaternion::identity());
         _anchor = object->AddComponent<MOTA_BodyTilt_Anchor>();
     }
+    // The body turns about its centre of mass, wherever the aerodynamics part has moved it.
+    MOTA_MainComponent* hub = Hub();
+    if (MOTA_AeroDynamics* aero = hub ? hub->AeroDynamics() : nullptr)
+        if (Transform* com = aero->COM()) _anchor->transform()->SetPosition(com->position());
     return _anchor.get();
 }
 

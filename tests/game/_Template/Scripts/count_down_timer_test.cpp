@@ -69,7 +69,7 @@ TEST_F(CountdownFrameTest, ATimedLevelsFramesAllocateNothing) {
     const long before = testing_support::AllocationCount();
     world.RunFrames(120);
     EXPECT_EQ(testing_support::AllocationCount() - before, 0);
-    EXPECT_EQ(scene.timer->timeText->text(), "01:58") << "2.2 s into a 120 s countdown";
+    EXPECT_EQ(scene.timer->timeText->text(), "04:08") << "2.2 s into a 250 s countdown";
 }
 
 }  // namespace

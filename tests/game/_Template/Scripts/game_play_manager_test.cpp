@@ -154,7 +154,7 @@ TEST_P(RewardTest, PaysTheLevelPartAndTheBonusAndOpensTheNextLevelOnAFirstClear)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewards, RewardTest,
-                         ::testing::Values(RewardCase{100, 1, 100, 33, 48, 2},  // first clear
+                         ::testing::Values(RewardCase{100, 1, 100, 33, 49, 2},  // first clear
                                            RewardCase{100, 2, 33, 16, 24, 2},   // replay
                                            RewardCase{3, 0, 3, 1, 1, 1},        // empty range
                                            RewardCase{0, 1, 0, 0, 0, 2}));

@@ -111,9 +111,9 @@ TEST_F(LevelControllerTest, SetsUpTheCountdownTheCheckpointCounterAndTheObjectiv
     };
     const Case cases[] = {
         {0, false, 0, nullptr, " Drive the bus to the depot "},
-        {1, true, 90, nullptr, " Reach the terminal before the time runs out "},
+        {1, true, 240, nullptr, " Reach the terminal before the time runs out "},
         {2, false, 0, "0 / 5", " Pass every checkpoint of the town loop "},
-        {3, true, 120, "0 / 7", " Pass the checkpoints before the time runs out "},
+        {3, true, 250, "0 / 7", " Pass the checkpoints before the time runs out "},
         {4, false, 0, nullptr, nullptr},
     };
     Play({.ads = false});

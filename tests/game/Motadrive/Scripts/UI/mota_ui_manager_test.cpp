@@ -15,6 +15,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
 
 using namespace engine;
 using vehicle_test::AddPart;
@@ -119,6 +120,33 @@ TEST_F(UIManagerTest, GearButtonsFitTheTransmissionAndLampsFollowTheLights) {
     lights->lowBeamHeadlights = false;
     manager->LateUpdate();
     EXPECT_EQ(manager->headlights->color(), Color(0.0f, 0.0f, 0.0f, 0.2f));
+}
+
+TEST_F(UIManagerTest, StabilityLampsFollowTheAidsThatAreEngaged) {
+    manager->ABS = Child<Image>(manager->gameObject(), "ABS");
+    manager->ESP = Child<Image>(manager->gameObject(), "ESP");
+    manager->TCS = Child<Image>(manager->gameObject(), "TCS");
+    const Color authored(0.5f, 0.4f, 0.1f, 1.0f);
+    manager->ABS->SetColor(authored);
+    manager->LateUpdate();  // a vehicle without stability aids leaves the lamps as authored
+    EXPECT_EQ(manager->ABS->color(), authored);
+    auto* stability = AddPart<MOTA_Stability>(vehicle->transform(), "Stability");
+    ASSERT_EQ(vehicle->Stability(), stability);
+    const Color on(1.0f, 1.0f, 1.0f, 1.0f);
+    const Color off(0.0f, 0.0f, 0.0f, 0.2f);
+    struct Case {
+        bool abs, esp, tcs;
+    };
+    for (const Case& c : {Case{true, false, false}, Case{false, true, false},
+                          Case{false, false, true}, Case{false, false, false}}) {
+        stability->ABSEngaged = c.abs;
+        stability->ESPEngaged = c.esp;
+        stability->TCSEngaged = c.tcs;
+        manager->LateUpdate();
+        EXPECT_EQ(manager->ABS->color(), c.abs ? on : off);
+        EXPECT_EQ(manager->ESP->color(), c.esp ? on : off);
+        EXPECT_EQ(manager->TCS->color(), c.tcs ? on : off);
+    }
 }
 
 TEST_F(UIManagerTest, FuelGaugeReadsTheTankAndIsEmptyWithoutOne) {

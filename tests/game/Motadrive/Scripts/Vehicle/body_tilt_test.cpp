@@ -4,8 +4,13 @@
 
 #include "../VehicleTestSupport.h"
 
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Layers.h"
+
+#include "Motadrive/Scripts/Vehicle/MOTA_AeroDynamics.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_BodyTilt.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_BodyTilt_Anchor.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_DetachablePart.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_ParentConst.h"
 
@@ -78,6 +83,64 @@ TEST_F(BodyTiltTest, TargetsAreListedOnceAndTiedOnce) {
     EXPECT_FALSE(anchor->CheckParentConsts());
     EXPECT_TRUE(anchor->RemoveTarget(body->transform()));
     EXPECT_FALSE(anchor->RemoveTarget(body->transform()));
+}
+
+TEST_F(BodyTiltTest, TheAnchorStandsAtTheCentreOfMassWhereverItMoves) {
+    // Without an aerodynamics part the anchor stays where it was made.
+    EXPECT_EQ(tilt->Anchor()->transform()->localPosition(), Vector3::zero());
+    auto* aero = vehicle_test::AddPart<MOTA_AeroDynamics>(car->transform(), "Aero");
+    Transform* com = GameObject::Create("COM", aero->transform())->transform();
+    for (const Vector3& at : {Vector3(0.0f, 0.6f, -0.3f), Vector3(0.2f, 0.4f, 1.0f)}) {
+        com->SetLocalPosition(at);
+        EXPECT_LT(Vector3::Distance(tilt->Anchor()->transform()->position(), com->position()),
+                  1e-5f);
+    }
+    world.Frame();  // the frame's read moves it too
+    EXPECT_LT(Vector3::Distance(tilt->Anchor()->transform()->position(), com->position()), 1e-5f);
+}
+
+TEST_F(BodyTiltTest, ADetachablePartHangsOnItsTiedObjectInItsOwnLayer) {
+    const int layer = 10;
+    LayerMask::SetLayerName(layer, settings->MOTADetachablePartLayer);
+    GameObject* door = GameObject::Create("Door", car->transform());
+    GameObject* panel = GameObject::Create("Panel", door->transform());
+    panel->SetActive(false);
+    auto* doorBody = door->AddComponent<Rigidbody>();
+    doorBody->SetInterpolation(RigidbodyInterpolation::Interpolate);
+    auto* hinge = door->AddComponent<ConfigurableJoint>();
+    hinge->connectedBody = car->Rigid();
+    door->AddComponent<MOTA_DetachablePart>();
+    GameObject* plain = GameObject::Create("Mirror", car->transform());
+
+    MOTA_BodyTilt_Anchor* anchor = tilt->Anchor();
+    anchor->AddTarget(door->transform());
+    anchor->AddTarget(plain->transform());
+    ASSERT_TRUE(anchor->CheckParentConsts());
+
+    Transform* middle = door->transform()->parent();
+    ASSERT_EQ(middle->gameObject()->name, "ParentConstraint_Door");
+    auto* middleBody = middle->GetComponent<Rigidbody>();
+    ASSERT_NE(middleBody, nullptr);
+    auto* lock = middle->GetComponent<ConfigurableJoint>();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->connectedBody.get(), car->Rigid());
+    EXPECT_EQ(lock->angularYMotion, ConfigurableJointMotion::Locked);
+    EXPECT_EQ(hinge->connectedBody.get(), middleBody);
+    EXPECT_EQ(hinge->projectionMode, JointProjectionMode::PositionAndRotation);
+    EXPECT_FLOAT_EQ(hinge->projectionAngle, 0.0f);
+    EXPECT_FLOAT_EQ(hinge->projectionDistance, 0.0f);
+    EXPECT_FLOAT_EQ(hinge->connectedMassScale, 0.0f);
+    EXPECT_EQ(doorBody->interpolation(), RigidbodyInterpolation::None);
+    for (GameObject* object : {middle->gameObject(), door, panel})
+        EXPECT_EQ(object->layer(), layer) << object->name;
+
+    // A plain object keeps its layer; its tied object still gets its locked body.
+    Transform* plainMiddle = plain->transform()->parent();
+    EXPECT_EQ(plain->layer(), 0);
+    EXPECT_EQ(plainMiddle->gameObject()->layer(), 0);
+    EXPECT_NE(plainMiddle->GetComponent<Rigidbody>(), nullptr);
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.text.find("layer"), std::string::npos) << line.text;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace scenes::levels {
 
 namespace {
-constexpr int kSortingOrder = 10;
+constexpr int kSortingOrder = 5;  // over the gameplay HUD (0), beneath its panels (8)
 
 // Offsets from the screen's centre at 1280 x 720. The gameplay HUD keeps the top corners (coins,
 // its own pause), the top centre (gauges, compass) and the bottom corners (steering, pedals);

@@ -7,7 +7,10 @@
 #include <system_error>
 
 #include "GameScenes.h"
+#include "ScriptedRun.h"
+#include "ScriptedRunEnd.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -18,6 +21,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/services/ServiceScript.h"
+#include "gameplay/GameplayScene.h"
 
 namespace {
 
@@ -30,11 +34,17 @@ constexpr const char* kUsage =
     "  --data-dir DIR     where the player's progress is stored\n"
     "  --resources DIR    read assets from DIR before the built-in ones\n"
     "  --services FILE    script the simulated ad, analytics and consent services\n"
-    "  --input-script F   play the timed input events of a JSON file\n"
+    "  --input-script F   play the timed input events of a JSON file (the shipped demo:\n"
+    "                     data/demo-drive.json); headless, the run ends when it has played\n"
+    "                     out, with exit code 1 when a button it presses never came\n"
     "  --seed N           seed the random numbers\n"
+    "  --traffic N        cars driving round the player's bus in town (default 30, at most\n"
+    "                     400); the demo drive runs with 0, as it watches no traffic lights\n"
     "  --scene N          start in the scene of build index N (default 0, the launcher)\n"
     "  --reachability R   network the game sees: none, carrier or lan (default lan)\n"
     "  --help             show this text\n";
+
+constexpr long kMostTrafficCars = 400;  ///< the most the town's traffic has been measured with
 
 struct Options {
     bool headless = false;
@@ -45,6 +55,7 @@ struct Options {
     std::string inputScript;
     std::string screenshot;
     std::optional<long> seed;
+    std::optional<long> traffic;
     long scene = 0;
     std::optional<engine::NetworkReachability> reachability;
 };
@@ -79,10 +90,11 @@ bool Parse(int argc, char** argv, Options& out, bool& help) {
                 return false;
             }
             out.scene = *n;
-        } else if (arg == "--frames" || arg == "--seed") {
+        } else if (arg == "--frames" || arg == "--seed" || arg == "--traffic") {
             // The seed is the random generator's int state.
             const long max = arg == "--frames" ? std::numeric_limits<long>::max()
-                                               : std::numeric_limits<int>::max();
+                             : arg == "--seed" ? std::numeric_limits<int>::max()
+                                               : kMostTrafficCars;
             auto v = value();
             auto n = v ? ParseNumber(*v, max) : std::nullopt;
             if (!n) {
@@ -90,7 +102,7 @@ bool Parse(int argc, char** argv, Options& out, bool& help) {
                              std::string(arg).c_str(), max);
                 return false;
             }
-            (arg == "--frames" ? out.frames : out.seed) = n;
+            (arg == "--frames" ? out.frames : arg == "--seed" ? out.seed : out.traffic) = n;
         } else if (arg == "--data-dir" || arg == "--resources") {
             auto v = value();
             if (!v || v->empty()) {
@@ -147,9 +159,19 @@ int main(int argc, char** argv) {
     // A file the player named that cannot be used ends the run; its loader wrote the one
     // error line that says why.
     if (!options.services.empty() && !engine::Services::LoadScriptFile(options.services)) return 2;
-    if (!options.inputScript.empty() && !engine::LoadInputScript(world, options.inputScript))
-        return 2;
+    engine::ScriptedInputBackend* script = nullptr;
+    engine::GameObject* scriptedRun = nullptr;
+    if (!options.inputScript.empty()) {
+        script = engine::LoadInputScript(world, options.inputScript);
+        if (!script) return 2;
+        scriptedRun = app::StartScriptedRun(world, *script);
+    }
     scenes::RegisterGameScenes();
+    if (options.traffic) {
+        scenes::GameplaySceneSpec town;
+        town.trafficCars = static_cast<int>(*options.traffic);
+        engine::SceneManager::AddScene(2, "Gameplay", [town] { scenes::BuildGameplayScene(town); });
+    }
     if (options.scene >= engine::SceneManager::sceneCountInBuildSettings()) {
         std::fprintf(stderr, "busgame: there is no scene %ld\n", options.scene);
         return 2;
@@ -171,12 +193,18 @@ int main(int argc, char** argv) {
                                               : "No display found; running headless, stop with "
                                                 "Ctrl+C");
         }
-    } else if (!options.frames) {
+    } else if (!options.frames && !script) {
         engine::Debug::Log("Running headless; stop with Ctrl+C");
     }
+    if (scriptedRun) scriptedRun->AddComponent<app::ScriptedRunEnd>()->script = script;
     engine::RunHeadless(world, options.frames);
     if (!options.screenshot.empty()) {
         engine::Debug::LogError("--screenshot needs a window; no screenshot was written");
+        return 1;
+    }
+    if (script && !script->brokenOff().empty()) {
+        // Said here as well: a live build's log may be switched off.
+        std::fprintf(stderr, "busgame: %s\n", script->brokenOff().c_str());
         return 1;
     }
     return 0;

@@ -25,6 +25,7 @@ constexpr float kLoopRadius = 55.0f;   ///< m
 constexpr float kCruiseSpeed = 45.0f;  ///< km/h
 constexpr float kZoneSpeed = 15.0f;    ///< km/h in the brake zone
 const Color kZonePaint{0.8f, 0.15f, 0.1f, 1.0f};
+const Color kPostPaint{0.95f, 0.95f, 0.95f, 1.0f};
 
 /// A circle of waypoints driven anticlockwise seen from above, starting in the south.
 MOTA_AIWaypointsContainer* LayLoop() {
@@ -35,6 +36,9 @@ MOTA_AIWaypointsContainer* LayLoop() {
         point->transform()->SetPosition(
             {kLoopRadius * std::sin(angle), 0.0f, -kLoopRadius * std::cos(angle)});
         point->AddComponent<MOTA_Waypoint>()->targetSpeed = kCruiseSpeed;
+        // A post without collider, so the watcher sees the loop and the AI's rays do not.
+        AddPropBlock("Post", point->transform(), {0.0f, 1.0f, 0.0f}, {0.5f, 2.0f, 0.5f},
+                     kPostPaint);
     }
     return root->AddComponent<MOTA_AIWaypointsContainer>();
 }
@@ -60,8 +64,8 @@ void BuildDemoCityScene() {
         GameObject* aiObject = GameObject::Create("MOTA_AI", holder->transform());
         aiObject->AddComponent<MOTA_AI>()->waypointsContainer = route;
     }
-    demo::AddWatchingCamera({0.0f, 80.0f, -120.0f}, {0.0f, 0.0f, 0.0f});
-    demo::DemoPanel("AI drive: brakes in the red zone");
+    demo::AddWatchingCamera({0.0f, 70.0f, -105.0f}, {0.0f, 0.0f, 0.0f});
+    demo::DemoPanel("AI waypoint loop");
 }
 
 }  // namespace scenes

@@ -71,11 +71,11 @@ void DriveOnLoad(MOTA_CarController* bus) {
     });
 }
 
-void AddPlayerView() {
+VehicleCanvas AddPlayerView() {
     // An open field hides nothing, and a trailer on the hitch must not pull the chase camera
     // in between itself and the bus.
     BuildPlayerCamera()->useOcclusion = false;
-    BuildVehicleCanvas();
+    return BuildVehicleCanvas();
 }
 
 void AddWatchingCamera(const Vector3& position, const Vector3& target) {
@@ -96,16 +96,25 @@ DemoPanel::DemoPanel(const std::string& title) {
     rows_ = 1;
 }
 
-Button* DemoPanel::AddButton(const std::string& label) {
-    Button* button = ui::MakeButton(label, root_,
-                                    {{0.5f, 1.0f},
-                                     {0.0f, -4.0f - kRowHeight * static_cast<float>(rows_)},
-                                     {kPanelWidth - 20.0f, kRowHeight - 8.0f}},
-                                    kButtonColor, label);
+ui::Place DemoPanel::NextRow() {
+    const ui::Place row{{0.5f, 1.0f},
+                        {0.0f, -4.0f - kRowHeight * static_cast<float>(rows_)},
+                        {kPanelWidth - 20.0f, kRowHeight - 8.0f}};
     ++rows_;
-    auto* rect = root_->GetComponent<RectTransform>();
-    rect->SetSizeDelta({kPanelWidth, kRowHeight * static_cast<float>(rows_) + 4.0f});
-    return button;
+    root_->GetComponent<RectTransform>()->SetSizeDelta(
+        {kPanelWidth, kRowHeight * static_cast<float>(rows_) + 4.0f});
+    return row;
+}
+
+Button* DemoPanel::AddButton(const std::string& label) {
+    return ui::MakeButton(label, root_, NextRow(), kButtonColor, label);
+}
+
+GameObject* DemoPanel::AddMark(const std::string& text, const Color& color) {
+    TextBase* mark = ui::MakeText(text, root_, NextRow(), text, 22.0f);
+    mark->SetColor(color);
+    mark->gameObject()->SetActive(false);
+    return mark->gameObject();
 }
 
 }  // namespace scenes::demo

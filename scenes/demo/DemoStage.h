@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "ui/UiBuild.h"
+#include "ui/VehicleCanvas.h"
 
 namespace engine {
 class Button;
@@ -24,7 +27,7 @@ MOTA_CarController* PlaceBus(const engine::Vector3& position, float yaw);
 /// the bus wakes before the scene manager listens for it.
 void DriveOnLoad(MOTA_CarController* bus);
 /// The player camera (without occlusion) and the vehicle canvas with its dashboard.
-void AddPlayerView();
+VehicleCanvas AddPlayerView();
 /// A fixed camera at `position` looking at `target`.
 void AddWatchingCamera(const engine::Vector3& position, const engine::Vector3& target);
 
@@ -34,9 +37,14 @@ class DemoPanel {
   public:
     explicit DemoPanel(const std::string& title);
     engine::Button* AddButton(const std::string& label);
+    /// A coloured line of text in the next row, hidden until something shows it.
+    engine::GameObject* AddMark(const std::string& text, const engine::Color& color);
     engine::Transform* root() const { return root_; }
 
   private:
+    /// The next row's place, the panel grown to hold it.
+    ui::Place NextRow();
+
     engine::Transform* root_ = nullptr;
     int rows_ = 0;
 };

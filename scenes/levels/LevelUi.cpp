@@ -1,6 +1,7 @@
 #include "levels/LevelUi.h"
 
 #include "_Template/Scripts/GamePlayManager.h"
+#include "art/UiSkins.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +9,10 @@
 #include "engine/ui/RectTransform.h"
 
 namespace scenes::levels {
+
+namespace {
+constexpr engine::Vector2 kScreen{1280.0f, 720.0f};  ///< px of the layout
+}  // namespace
 
 engine::Canvas* MakePanelCanvas(const std::string& name, engine::Transform* parent,
                                 int sortingOrder) {
@@ -34,6 +39,8 @@ engine::RectTransform* MakeBox(const std::string& name, engine::Transform* paren
     auto* image = rect->gameObject()->AddComponent<engine::Image>();
     image->SetColor(colour);
     image->SetRaycastTarget(false);
+    // Boxes with an edge on screen are rounded; a full-screen dimmer stays square.
+    if (size.x < kScreen.x && size.y < kScreen.y) art::Wear(*image, art::Skin::Panel, size);
     return rect;
 }
 
@@ -54,7 +61,9 @@ engine::Button* MakeButton(engine::Transform* parent, const ButtonSpec& spec,
                            GamePlayManager* flow) {
     engine::RectTransform* rect =
         MakeRect(std::string(spec.label) + "Button", parent, spec.offset, spec.size);
-    rect->gameObject()->AddComponent<engine::Image>()->SetColor(palette::kButton);
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->SetColor(palette::kButton);
+    art::Wear(*image, art::Skin::Button, spec.size);
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     engine::Text* label = MakeLabel("Label", rect, {}, spec.size, spec.label, spec.size.y * 0.45f);
     label->SetColor(palette::kButtonLabel);

@@ -57,12 +57,14 @@ void AddWheel(const char* name, MOTA_TruckTrailer& trailer, Transform* colliders
     trailer.trailerWheels.push_back({collider, model->transform()});
 }
 
-/// Two legs under the front of the box that reach the ground while the trailer stands level.
+/// Two legs under the front of the box, ending 0.14 m above the origin: shown on uncoupling,
+/// they come down onto the ground rather than appear in it, and the parked trailer leans a
+/// little onto them.
 GameObject* AddLegs(Transform* root) {
     GameObject* legs = GameObject::Create("Legs", root);
     for (float x : {-0.8f, 0.8f}) {
-        GameObject* leg = AddPropBlock("Leg", legs->transform(), {x, 0.27f, 1.2f},
-                                       {0.12f, 0.54f, 0.12f}, kSteelPaint);
+        GameObject* leg = AddPropBlock("Leg", legs->transform(), {x, 0.32f, 1.2f},
+                                       {0.12f, 0.36f, 0.12f}, kSteelPaint);
         auto* foot = leg->AddComponent<BoxCollider>();
         foot->SetSize({1.0f, 1.0f, 1.0f});  // the leg's own unit cube, scaled with it
     }
@@ -73,7 +75,7 @@ GameObject* AddLegs(Transform* root) {
 /// within a jack-knife stop and to pitch and roll a little over uneven road.
 void AddJoint(GameObject* trailer) {
     auto* joint = trailer->AddComponent<ConfigurableJoint>();
-    joint->anchor = {0.0f, kKingpinY, kKingpinZ};
+    joint->anchor = kTrailerKingpin;
     joint->xMotion = joint->yMotion = joint->zMotion = Motion::Locked;
     joint->angularXMotion = joint->angularYMotion = joint->angularZMotion = Motion::Limited;
     joint->lowAngularXLimit.limit = -20.0f;

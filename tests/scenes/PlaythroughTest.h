@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Preferences.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/platform/Application.h"
 #include "engine/services/ServiceScript.h"
@@ -117,6 +119,24 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
             Step();
         }
         return true;
+    }
+
+    /// Ends this run as quitting the game does and starts a new one on the same data
+    /// directory: a new world, and the preferences store opened again.
+    void Relaunch() {
+        world.~World();
+        engine::Preferences::Close();
+        new (&world) engine::World();
+        engine::Preferences::Open(dir.path().string());
+        keys = &engine::InstallScriptedInput(world);
+        scenes::RegisterGameScenes();
+        engine::SceneManager::AddScene(2, "Gameplay",
+                                       [this] { scenes::BuildGameplayScene(scene); });
+        data = nullptr;
+        hud = nullptr;
+        bus = nullptr;
+        vehicle = nullptr;
+        lights.clear();
     }
 
     // --- the walk, step by step ---
@@ -225,12 +245,17 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
         const bool reached = RunUntil(
             [&] {
                 if (done()) return true;
-                engine::Button* wanted = scene.trafficCars > 0 && MustBrake() ? brake : throttle;
+                // Braking at a standstill would put the bus in reverse: it waits off the pedals.
+                engine::Button* wanted = throttle;
+                if (scene.trafficCars > 0 && MustBrake())
+                    wanted = vehicle->speed > kStandstill ? brake : nullptr;
                 if (wanted != held) {
-                    pointer.Release();
+                    if (held) pointer.Release();
                     held = wanted;
+                    if (held)
+                        pointer.Press(
+                            testing_support::UiTestDriver::CentreOf(held->rectTransform()));
                 }
-                pointer.Press(testing_support::UiTestDriver::CentreOf(held->rectTransform()));
                 return false;
             },
             seconds);
@@ -269,10 +294,11 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
     static constexpr float kHalfLength = 6.0f;     ///< m from the bus's centre to its nose
     static constexpr float kCommitted = 1.0f;      ///< m: a nose this close to the line goes on
     static constexpr float kLaneHalfWidth = 3.5f;  ///< m
+    static constexpr float kStandstill = 1.0f;     ///< km/h
 
     scenes::GameplaySceneSpec scene{0};
     testing_support::UiTestDriver pointer{world};
-    engine::ScriptedInputBackend& keys = engine::InstallScriptedInput(world);
+    engine::ScriptedInputBackend* keys = &engine::InstallScriptedInput(world);
     DataManager* data = nullptr;
     UIManager* hud = nullptr;
     BusController* bus = nullptr;

@@ -33,13 +33,14 @@ class ScreenshotTest : public PlaythroughTest {
     void SetUp() override {
         if (!DisplayAvailable()) GTEST_SKIP() << "no display to open a window on";
         PlaythroughTest::SetUp();
-        GameObject::Create("Driver")->AddComponent<testing_support::GlDriverKeeper>();
         std::filesystem::create_directories(BUSGAME_SCREENSHOT_DIR);
     }
 
     /// Draws a few frames in a window and reads the last one back.
     void Shoot(const std::string& name) {
         const std::string path = std::string(BUSGAME_SCREENSHOT_DIR) + "/" + name + ".png";
+        // In the scene being shot: one made before its load went with the scene before.
+        GameObject::Create("Driver")->AddComponent<testing_support::GlDriverKeeper>();
         WindowOptions options;
         options.frames = 3;
         options.screenshotPath = path;

@@ -57,6 +57,15 @@ echo '{}' >"$data/services.json"
 expect 0 --headless --frames 3 --data-dir "$data/prefs" --services "$data/services.json"
 expect 2 --input-script
 expect 2 --headless --frames 1 --data-dir "$data/prefs" --input-script "$data/missing.json"
+expect 2 --traffic 401
+expect 2 --traffic some
+expect 0 --headless --frames 3 --data-dir "$data/prefs" --traffic 0
+# Headless, a script ends the run once played out; a button it presses that never comes is exit 1.
+echo '{"events": [{"time": 0.1, "type": "keyDown", "key": "W"}]}' >"$data/keys.json"
+expect 0 --headless --data-dir "$data/prefs" --input-script "$data/keys.json"
+echo '{"events": [{"time": 0, "type": "click", "target": "Nowhere", "wait": 1}]}' >"$data/gone.json"
+expect 1 --headless --data-dir "$data/prefs" --input-script "$data/gone.json"
+grep -q "Nowhere" "$data/err" || { echo "FAIL: the broken-off script is not named"; failures=$((failures + 1)); }
 expect 0 --help
 grep -q -- "--reachability" "$data/out" || { echo "FAIL: --help shows no usage"; failures=$((failures + 1)); }
 expect 0 --headless --frames 3 --data-dir "$data/prefs"

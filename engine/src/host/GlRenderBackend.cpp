@@ -494,9 +494,13 @@ void GlRenderBackend::DrawView(const RenderView& view) {
         if (a.texture != b.texture) return a.texture < b.texture;
         return a.mirrored < b.mirrored;
     });
-    std::stable_sort(
-        s.translucent.begin(), s.translucent.end(),
-        [](const State::Item& a, const State::Item& b) { return a.distance > b.distance; });
+    // Ties keep the order the renderers came in; std::sort, unlike a stable sort, needs no
+    // buffer of its own each frame.
+    std::sort(s.translucent.begin(), s.translucent.end(),
+              [](const State::Item& a, const State::Item& b) {
+                  if (a.distance != b.distance) return a.distance > b.distance;
+                  return a.instance < b.instance;
+              });
     s.Upload();
     s.meshesDrawn += static_cast<int>(s.ordered.size());
     s.DrawRuns(s.opaque, 0);

@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr double kNow = -std::numeric_limits<double>::infinity();
+constexpr double kDefaultWait = 60.0;  ///< s a scripted event waits for its target
+constexpr double kSettle = 0.25;       ///< s a target shows before it is pressed
 
 InputEvent Make(InputEventType type) {
     InputEvent e;
@@ -29,21 +31,31 @@ class EventReader {
   public:
     explicit EventReader(const nlohmann::json& json) : json_(json) {}
 
-    std::string Read(double& time, std::vector<InputEvent>& out) {
+    /// `target` and `wait` are those of every event read.
+    std::string Read(double& time, std::string& target, double& wait,
+                     std::vector<InputEvent>& out) {
         if (!json_.is_object()) return "is not an object";
         allowed_ = {"time", "type"};
         if (!Number("time", time) || !(time >= 0.0)) return "needs a \"time\" of 0 s or more";
         std::string typeName;
         if (!ReadField(json_, "type", typeName)) return "needs a \"type\"";
-        const auto type = ParseInputEventType(typeName);
+        const bool click = typeName == "click";
+        const auto type = click ? InputEventType::MouseButtonDown : ParseInputEventType(typeName);
         if (!type) return "has an unknown type '" + typeName + "'";
         InputEvent e = Make(*type);
+        if (click && !json_.contains("button")) clickWithoutButton_ = true;
         std::string problem = Fields(e, out);
         if (!problem.empty()) return problem;
+        target = target_;
+        wait = wait_;
         for (const auto& [key, value] : json_.items())
             if (std::find(allowed_.begin(), allowed_.end(), key) == allowed_.end())
                 return "has an unknown field \"" + key + "\"";
-        out.push_back(std::move(e));
+        out.push_back(e);
+        if (click) {
+            e.type = InputEventType::MouseButtonUp;
+            out.push_back(e);
+        }
         return {};
     }
 
@@ -64,9 +76,17 @@ class EventReader {
                 return Position(e.position, true);
             case T::MouseButtonDown:
             case T::MouseButtonUp: {
-                if (!Int("button", e.index, 0, 6)) return "needs a mouse \"button\" 0..6";
+                if (clickWithoutButton_) {
+                    allowed_.push_back("button");
+                } else if (!Int("button", e.index, 0, 6)) {
+                    return "needs a mouse \"button\" 0..6";
+                }
                 Vector2 at;
                 const bool hasX = json_.contains("x"), hasY = json_.contains("y");
+                if (json_.contains("target")) {
+                    if (hasX || hasY) return "has both a \"target\" and a position";
+                    return Target();
+                }
                 if (hasX || hasY) {
                     std::string problem = Position(at, true);
                     if (!problem.empty()) return problem;
@@ -152,6 +172,15 @@ class EventReader {
         e.index = 0;
         return !json_.contains("gamepad") || (ReadField(json_, "gamepad", e.index) && e.index >= 0);
     }
+    /// "target", a name, and the optional "wait" for it.
+    std::string Target() {
+        if (!String("target", target_) || target_.empty()) return "needs a \"target\" name";
+        wait_ = kDefaultWait;
+        if (json_.contains("wait") && (!Number("wait", wait_) || !(wait_ >= 0.0)))
+            return "needs a \"wait\" of 0 s or more";
+        allowed_.push_back("wait");
+        return {};
+    }
     /// "x" and "y"; when not required, each missing one is 0.
     std::string Position(Vector2& out, bool required) {
         double x = 0.0, y = 0.0;
@@ -165,15 +194,68 @@ class EventReader {
 
     const nlohmann::json& json_;
     std::vector<std::string> allowed_;
+    bool clickWithoutButton_ = false;  ///< a click's button is 0 unless it names one
+    std::string target_;
+    double wait_ = 0.0;
 };
 
 }  // namespace
 
 void ScriptedInputBackend::Poll(double now, std::vector<InputEvent>& out) {
     size_t due = 0;
-    while (due < pending_.size() && origin_ + pending_[due].time <= now + 1e-9)
-        out.push_back(std::move(pending_[due++].event));
+    while (due < pending_.size()) {
+        Timed& next = pending_[due];
+        const double at = origin_ + held_ + next.time;
+        if (at > now + 1e-9) break;
+        if (next.target.empty()) {
+            out.push_back(std::move(next.event));
+        } else if (!Aim(now, at, next, out)) {
+            break;
+        }
+        ++due;
+    }
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(due));
+}
+
+bool ScriptedInputBackend::Aim(double now, double due, const Timed& next,
+                               std::vector<InputEvent>& out) {
+    std::optional<Vector2> position = locator_ ? locator_(next.target) : std::nullopt;
+    if (!position) {
+        sighted_.clear();
+    } else if (sighted_ != next.target) {
+        sighted_ = next.target;
+        sightedAt_ = now;
+    }
+    // A target that has just come is left to settle first, as a player would: what opens with
+    // it (an overlay, an ad) has shown by then.
+    if (position && now - sightedAt_ < kSettle) position.reset();
+    if (!position) {
+        if (!locator_) {
+            BreakOff("nothing finds targets on screen, so '" + next.target + "' cannot be pressed");
+        } else if (!waitingSince_) {
+            waitingSince_ = now;
+        } else if (now - *waitingSince_ > next.wait) {
+            BreakOff("'" + next.target + "' did not come within " +
+                     std::to_string(static_cast<int>(next.wait)) + " s");
+        }
+        // The script's clock holds while it waits: later events keep their distance.
+        held_ += std::max(0.0, now - due);
+        return false;
+    }
+    waitingSince_.reset();
+    held_ += std::max(0.0, now - due);  // the later events keep their distance from the press
+    InputEvent move = Make(InputEventType::MouseMove);
+    move.position = *position;
+    out.push_back(move);
+    out.push_back(next.event);
+    return true;
+}
+
+void ScriptedInputBackend::BreakOff(const std::string& why) {
+    brokenOff_ = "Input script: " + why + "; the rest of the script is dropped";
+    Debug::LogError(brokenOff_);
+    waitingSince_.reset();
+    pending_.clear();
 }
 
 void ScriptedInputBackend::Push(InputEvent event) {
@@ -183,7 +265,7 @@ void ScriptedInputBackend::Push(InputEvent event) {
 void ScriptedInputBackend::Schedule(double time, InputEvent event) {
     auto at = std::upper_bound(pending_.begin(), pending_.end(), time,
                                [](double t, const Timed& p) { return t < p.time; });
-    pending_.insert(at, Timed{time, std::move(event)});
+    pending_.insert(at, Timed{time, std::move(event), {}, 0.0});
 }
 
 void ScriptedInputBackend::KeyDown(KeyCode key) {
@@ -293,13 +375,18 @@ bool ScriptedInputBackend::LoadScript(std::string_view text, std::string_view wh
     std::vector<Timed> read;
     const auto& events = (*json)["events"];
     for (size_t i = 0; i < events.size(); ++i) {
-        double time = 0.0;
+        double time = 0.0, wait = 0.0;
+        std::string target;
         std::vector<InputEvent> made;
-        const std::string problem = EventReader(events[i]).Read(time, made);
+        const std::string problem = EventReader(events[i]).Read(time, target, wait, made);
         if (!problem.empty()) return fail("event " + std::to_string(i) + " " + problem);
-        for (auto& e : made) read.push_back({time, std::move(e)});
+        for (auto& e : made) read.push_back({time, std::move(e), target, wait});
     }
-    for (auto& timed : read) Schedule(timed.time, std::move(timed.event));
+    for (auto& timed : read) {
+        auto at = std::upper_bound(pending_.begin(), pending_.end(), timed.time,
+                                   [](double t, const Timed& p) { return t < p.time; });
+        pending_.insert(at, std::move(timed));
+    }
     return true;
 }
 
@@ -311,19 +398,20 @@ ScriptedInputBackend& InstallScriptedInput(World& world) {
     return ref;
 }
 
-bool LoadInputScript(World& world, const std::string& path) {
+ScriptedInputBackend* LoadInputScript(World& world, const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     if (file) text << file.rdbuf();
     if (!file || file.bad()) {
         Debug::LogError("Input script '" + path + "' cannot be read");
-        return false;
+        return nullptr;
     }
     auto backend = std::make_unique<ScriptedInputBackend>();
-    if (!backend->LoadScript(text.str(), path)) return false;
+    if (!backend->LoadScript(text.str(), path)) return nullptr;
     backend->SetOrigin(world.realtime());
+    ScriptedInputBackend* ref = backend.get();
     world.System<InputSystem>().SetBackend(std::move(backend));
-    return true;
+    return ref;
 }
 
 }  // namespace engine

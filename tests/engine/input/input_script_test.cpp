@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string_view>
 
 #include "InputTestSupport.h"
 #include "ScopedTempDir.h"
@@ -38,6 +40,71 @@ TEST_F(InputTest, ScriptPlaysEventsAtTheirTimes) {
     EXPECT_EQ(log.Errors(), 0);
 }
 
+TEST_F(InputTest, TargetedPressesWaitForTheirTargetAndHoldTheClock) {
+    ASSERT_TRUE(input.LoadScript(R"({"events": [
+        {"time": 0.1, "type": "click", "target": "Play"},
+        {"time": 0.2, "type": "keyDown", "key": "W"}
+    ]})",
+                                 "test"));
+    bool shown = false;
+    input.SetTargetLocator([&](std::string_view name) -> std::optional<engine::Vector2> {
+        if (!shown || name != "Play") return std::nullopt;
+        return engine::Vector2(300, 200);
+    });
+    world.RunFrames(60);  // 1 s: the click waits, and so does the key after it
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    shown = true;
+    world.RunFrames(14);  // shown for less than the 0.25 s a target settles
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    int pressedAt = -1, releasedAt = -1, keyAt = -1;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.Frame();
+        if (Input::GetMouseButtonDown(0)) pressedAt = frame;
+        if (Input::GetMouseButtonUp(0)) releasedAt = frame;
+        if (Input::GetKeyDown(KeyCode::W)) keyAt = frame;
+        if (pressedAt == frame) {
+            EXPECT_EQ(Input::mousePosition(), engine::Vector3(300, 200, 0));
+        }
+    }
+    ASSERT_GE(pressedAt, 0);
+    EXPECT_EQ(releasedAt, pressedAt + 1);
+    EXPECT_EQ(keyAt, pressedAt + 6) << "0.1 s after the click, as authored";
+    EXPECT_EQ(input.brokenOff(), "");
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(InputTest, ATargetThatNeverComesDropsTheRest) {
+    struct Case {
+        bool locator;
+        int playing;  ///< frames the script still plays
+        int broken;   ///< frames after which it has broken off
+    };
+    // Waiting 2 s, or not at all when nothing can find a target.
+    for (const Case& c : {Case{true, 110, 130}, Case{false, 0, 1}}) {
+        SCOPED_TRACE(c.locator);
+        engine::ScriptedInputBackend& script = engine::InstallScriptedInput(world);
+        ASSERT_TRUE(script.LoadScript(R"({"events": [
+            {"time": 0, "type": "mouseDown", "button": 0, "target": "Gone", "wait": 2},
+            {"time": 0.5, "type": "keyDown", "key": "W"}
+        ]})",
+                                      "test"));
+        if (c.locator) {
+            script.SetTargetLocator(
+                [](std::string_view) -> std::optional<engine::Vector2> { return std::nullopt; });
+        }
+        world.RunFrames(c.playing);
+        EXPECT_EQ(script.brokenOff(), "");
+        world.RunFrames(c.broken - c.playing);
+        EXPECT_NE(script.brokenOff(), "");
+        EXPECT_TRUE(script.idle());
+        EXPECT_EQ(log.Errors(), 1);
+        world.RunFrames(60);
+        EXPECT_FALSE(Input::GetKey(KeyCode::W));
+        log.sink().Clear();
+    }
+}
+
 class BadScriptTest : public InputTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(BadScriptTest, IsRejectedWhole) {
@@ -54,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, BadScriptTest,
     testing::Values(
         "", "[]", R"({"events": {}})", R"({"events": [], "speed": 2})",
+        R"({"events": [{"time": 0, "type": "click", "target": "Play", "x": 4, "y": 5}]})",
+        R"({"events": [{"time": 0, "type": "click", "target": ""}]})",
+        R"({"events": [{"time": 0, "type": "mouseUp", "button": 0, "target": "A", "wait": -1}]})",
+        R"({"events": [{"time": 0, "type": "keyDown", "key": "W", "target": "A"}]})",
         R"({"events": [{"time": 0, "type": "keyDown", "key": "W"}, {"type": "keyDown", "key": "W"}]})",
         R"({"events": [{"time": -1, "type": "keyDown", "key": "W"}]})",
         R"({"events": [{"time": 0, "type": "keyDown", "key": "Mouse0"}]})",

@@ -15,6 +15,7 @@
 #include "Motadrive/Scripts/Demo/MOTA_DemoAIO.h"
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/Manager/MOTA_SceneManager.h"
+#include "Motadrive/Scripts/UI/MOTA_UIManager.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Recorder.h"
@@ -98,9 +99,15 @@ TEST_F(DemoScenesTest, TheAIDemoDrivesItsBusAndTheRecorderDemoGivesThePlayerARec
     ASSERT_NE(bus, nullptr);
     MOTA_Recorder* recorder = bus->OtherAddonsManager()->Recorder();
     ASSERT_NE(recorder, nullptr);
+    auto* canvas = Object::FindObjectOfType<MOTA_UIManager>();
+    ASSERT_NE(canvas, nullptr);
+    GameObject* recording = canvas->recording.get();
+    ASSERT_NE(recording, nullptr);
+    EXPECT_FALSE(recording->activeSelf());
     Press("Record or stop (R)");
     world.Frame();
     EXPECT_EQ(recorder->mode, MOTA_Recorder::RecorderMode::Record);
+    EXPECT_TRUE(recording->activeSelf()) << "the panel shows it records";
 }
 
 }  // namespace

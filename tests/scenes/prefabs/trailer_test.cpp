@@ -32,7 +32,7 @@ class TrailerTest : public testing_support::WorldTest {
         scenes::RegisterTrailerPrefab();
         GameObject* road = GameObject::Create("Road");
         road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
-        road->AddComponent<BoxCollider>()->SetSize({60.0f, 1.0f, 2000.0f});
+        road->AddComponent<BoxCollider>()->SetSize({1000.0f, 1.0f, 2000.0f});
         GameObject::Create("MOTA_InputManager")->AddComponent<MOTA_InputManager>();
 
         GameObject* busObject =
@@ -77,6 +77,18 @@ TEST_F(TrailerTest, TheHitchCouplesItTheBusTowsItAtSpeedAndTheDetachCommandLeave
     EXPECT_GT(trailer->transform()->up().y, 0.97f) << "upright behind the bus";
     for (const MOTA_TruckTrailer::TrailerWheel& wheel : trailer->trailerWheels)
         EXPECT_TRUE(wheel.wheelCollider->isGrounded());
+
+    // Round a long bend off the throttle (the road is wide enough): it swings after the bus on
+    // its kingpin.
+    pedals->throttleInput = 0.0f;
+    pedals->steerInput = 0.3f;
+    world.RunFor(8.0f);
+    EXPECT_LT((Kingpin() - Hitch()).magnitude(), 0.25f);
+    EXPECT_GT(trailer->transform()->up().y, 0.97f);
+    EXPECT_LT(Vector3::Angle(trailer->transform()->forward(), bus->transform()->forward()), 60.0f);
+    EXPECT_GT(Vector3::Angle(bus->transform()->forward(), Vector3::forward()), 40.0f)
+        << "the bus has turned";
+    pedals->steerInput = 0.0f;
 
     pedals->throttleInput = 0.0f;
     pedals->brakeInput = 1.0f;

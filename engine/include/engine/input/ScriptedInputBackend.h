@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,24 +45,51 @@ class ScriptedInputBackend : public InputBackend {
     /// Schedules every event of a script: {"events": [{"time": s, "type": ..., ...}]}, time
     /// counted from installation. Types and their fields:
     ///   keyDown, keyUp: "key" (a key code name such as "W" or "LeftShift");
-    ///   mouseMove: "x", "y"; mouseDown, mouseUp: "button" 0..6, optional "x", "y";
+    ///   mouseMove: "x", "y"; mouseDown, mouseUp: "button" 0..6, optional "x", "y" or a
+    ///   "target"; click: a mouseDown and a mouseUp, "button" optional (0), "x", "y" or a
+    ///   "target";
     ///   scroll: "x", "y" in notches (each optional);
     ///   touchBegin, touchMove, touchEnd: "finger", "x", "y"; touchCancel: "finger";
     ///   touchscreenConnect, accelerometerConnect: nothing; acceleration: "x", "y", "z" in g;
     ///   gamepadConnect: optional "gamepad" slot and "layout"; gamepadDisconnect: "gamepad";
     ///   gamepadButtonDown, gamepadButtonUp: "button" ("buttonSouth", "start", "dpad/up", ...);
     ///   gamepadAxis: "axis" ("leftStickX", ..., "rightTrigger"), "value".
-    /// Positions are px from the bottom-left corner. Parsed strictly: on any fault nothing is
+    /// Positions are px from the bottom-left corner. A "target" names what the pointer goes to
+    /// (the locator finds where it is when the event is due, once it has shown for 0.25 s);
+    /// while it cannot be pressed the
+    /// script's clock holds, so the later events keep their distance from it. An optional
+    /// "wait" (s, default 60) bounds that: a target that does not come in time is an error
+    /// line and the rest of the script is dropped. Parsed strictly: on any fault nothing is
     /// scheduled and an error line names the event; `what` names the script in it.
     bool LoadScript(std::string_view text, std::string_view what);
+
+    /// Where a named target is on screen (px from the bottom-left), or nothing while it cannot
+    /// be pressed; the UI has one (engine/ui/ScreenTargets.h).
+    using TargetLocator = std::function<std::optional<Vector2>(std::string_view)>;
+    void SetTargetLocator(TargetLocator locator) { locator_ = std::move(locator); }
+    /// Why the rest of the script was dropped (a target did not come in time); empty while
+    /// the script plays as written.
+    const std::string& brokenOff() const { return brokenOff_; }
 
   private:
     struct Timed {
         double time;
         InputEvent event;
+        std::string target;  ///< where a pointer event goes; empty: as authored
+        double wait = 0.0;   ///< s the event waits for its target at most
     };
+    /// Sends the target's position and then the event; false while the target is away.
+    bool Aim(double now, double due, const Timed& next, std::vector<InputEvent>& out);
+    void BreakOff(const std::string& why);
+
     std::vector<Timed> pending_;  ///< in delivery order
     double origin_ = 0.0;
+    double held_ = 0.0;  ///< s the script's clock has held for targets
+    std::optional<double> waitingSince_;
+    std::string sighted_;  ///< the target found on screen without a break since sightedAt_
+    double sightedAt_ = 0.0;
+    TargetLocator locator_;
+    std::string brokenOff_;
 };
 
 /// Installs a fresh scripted backend on the world's input system and returns it.
@@ -68,8 +97,8 @@ ScriptedInputBackend& InstallScriptedInput(World& world);
 
 /// Reads a script file (see ScriptedInputBackend::LoadScript) and plays it through a fresh
 /// scripted backend on the world's input system; the app calls it for `--input-script FILE`.
-/// False with an error line when the file cannot be read or parsed (the world's input is then
+/// Null with an error line when the file cannot be read or parsed (the world's input is then
 /// left as it was).
-bool LoadInputScript(World& world, const std::string& path);
+ScriptedInputBackend* LoadInputScript(World& world, const std::string& path);
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Nos.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Recorder.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
 
 using namespace engine;
@@ -92,6 +93,7 @@ void MOTA_UIManager::LateUpdate() {
     Speedometer(*vehicle);
     Lamps(*vehicle);
     Texts(*vehicle);
+    RecorderMarks(*vehicle);
     GearButtons(*vehicle);
 }
 
@@ -135,6 +137,14 @@ void MOTA_UIManager::Texts(MOTA_CarController& vehicle) {
     if (TextBase* text = RPMText.get()) text->SetText(FormatNumber(vehicle.engineRPM, "F0"));
     if (TextBase* text = gearText.get())
         text->SetText(GearText(vehicle.currentGear, vehicle.shiftingNow, vehicle.direction));
+}
+
+void MOTA_UIManager::RecorderMarks(MOTA_CarController& vehicle) {
+    MOTA_OtherAddons* addons = vehicle.OtherAddonsManager();
+    const MOTA_Recorder* recorder = addons ? addons->Recorder() : nullptr;
+    const auto mode = recorder ? recorder->mode : MOTA_Recorder::RecorderMode::Neutral;
+    Show(recording.get(), mode == MOTA_Recorder::RecorderMode::Record);
+    Show(replaying.get(), mode == MOTA_Recorder::RecorderMode::Play);
 }
 
 void MOTA_UIManager::GearButtons(MOTA_CarController& vehicle) {

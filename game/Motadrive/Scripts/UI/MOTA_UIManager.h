@@ -78,6 +78,8 @@ class MOTA_UIManager : public MOTA_UIComponent {
     void Lamps(MOTA_CarController& vehicle);
     void Texts(MOTA_CarController& vehicle);
     void GearButtons(MOTA_CarController& vehicle);
+    /// `recording` while the recorder records, `replaying` while it replays.
+    void RecorderMarks(MOTA_CarController& vehicle);
 
     static inline engine::Ref<MOTA_UIManager> instance_;
 };

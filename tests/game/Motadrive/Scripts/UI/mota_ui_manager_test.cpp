@@ -15,6 +15,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Lights.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_Recorder.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
 
 using namespace engine;
@@ -159,6 +160,23 @@ TEST_F(UIManagerTest, FuelGaugeReadsTheTankAndIsEmptyWithoutOne) {
     tank->fuelTankFillAmount = 0.4f;
     manager->LateUpdate();
     EXPECT_FLOAT_EQ(manager->gas->fillAmount(), 0.4f);
+}
+
+TEST_F(UIManagerTest, TheRecordAndReplayMarksFollowTheRecordersMode) {
+    using Mode = MOTA_Recorder::RecorderMode;
+    manager->recording = GameObject::Create("Recording", manager->transform());
+    manager->replaying = GameObject::Create("Replaying", manager->transform());
+    manager->LateUpdate();  // no recorder: both hidden
+    EXPECT_FALSE(manager->recording->activeSelf());
+    EXPECT_FALSE(manager->replaying->activeSelf());
+    AddPart<MOTA_OtherAddons>(vehicle->transform(), "Addons");
+    auto* recorder = AddPart<MOTA_Recorder>(vehicle->transform()->Find("Addons"), "Recorder");
+    for (Mode mode : {Mode::Record, Mode::Play, Mode::Neutral}) {
+        recorder->mode = mode;
+        manager->LateUpdate();
+        EXPECT_EQ(manager->recording->activeSelf(), mode == Mode::Record);
+        EXPECT_EQ(manager->replaying->activeSelf(), mode == Mode::Play);
+    }
 }
 
 TEST_F(UIManagerTest, DashboardAndMobileControlsHideWithoutAPlayerVehicle) {

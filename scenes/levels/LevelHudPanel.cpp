@@ -9,15 +9,24 @@
 namespace scenes::levels {
 
 namespace {
-constexpr int kSortingOrder = 10;
+constexpr int kSortingOrder = 5;  // over the gameplay HUD (0), beneath its panels (8)
 
+// Offsets from the screen's centre at 1280 x 720. The gameplay HUD keeps the top corners (coins,
+// its own pause), the top centre (gauges, compass) and the bottom corners (steering, pedals);
+// the level's buttons sit beside them, never over them. A level is won at the route's end or on
+// the win panel, never by a button here.
 const std::vector<ButtonSpec> kHudButtons = {
-    {"Pause", {580, 310}, {100, 60}, &GamePlayManager::GamePause},
-    {"Reset", {460, 310}, {120, 60}, &GamePlayManager::ResetPosition},
-    // Above the driving controls' steering buttons in the lower left corner.
-    {"Finish", {-560, -40}, {140, 60}, &GamePlayManager::LevelComplete},
-    {"Give Up", {-560, -120}, {140, 60}, &GamePlayManager::LevelFail},
+    {"Pause", {494, 314}, {100, 60}, &GamePlayManager::GamePause},
+    {"Reset", {374, 314}, {120, 60}, &GamePlayManager::ResetPosition},
+    {"Give Up", {-540, -150}, {140, 60}, &GamePlayManager::LevelFail},
 };
+
+constexpr engine::Vector2 kObjectiveAt{0, 228};  ///< px, below the gauges and the compass
+constexpr engine::Vector2 kObjectiveSize{640, 48};
+constexpr engine::Vector2 kCounterAt{-514, 144};  ///< px, below the camera and options buttons
+constexpr engine::Vector2 kCounterSize{220, 48};
+constexpr engine::Vector2 kTimerAt{0, 172};  ///< px, below the objective
+constexpr engine::Vector2 kTimerSize{160, 48};
 }  // namespace
 
 engine::Canvas* BuildLevelHudPanel(engine::Transform* parent, GamePlayManager* flow) {
@@ -26,23 +35,23 @@ engine::Canvas* BuildLevelHudPanel(engine::Transform* parent, GamePlayManager* f
 
     // The level start shows the objective's panel three levels above its text.
     engine::RectTransform* objectivePanel =
-        MakeBox("ObjectivePanel", root, {0, 300}, {720, 64}, palette::kFrame);
-    engine::RectTransform* frame = MakeRect("ObjectiveFrame", objectivePanel, {}, {720, 64});
-    engine::RectTransform* row = MakeRect("ObjectiveRow", frame, {}, {700, 56});
-    engine::Text* objective = MakeLabel("ObjectiveText", row, {}, {700, 56}, "", 26);
+        MakeBox("ObjectivePanel", root, kObjectiveAt, kObjectiveSize, palette::kFrame);
+    engine::RectTransform* frame = MakeRect("ObjectiveFrame", objectivePanel, {}, kObjectiveSize);
+    engine::RectTransform* row = MakeRect("ObjectiveRow", frame, {}, kObjectiveSize);
+    engine::Text* objective = MakeLabel("ObjectiveText", row, {}, kObjectiveSize, "", 24);
     objectivePanel->gameObject()->SetActive(false);
 
     // ... and the checkpoint counter's two levels above its text.
     engine::RectTransform* counter =
-        MakeBox("CheckpointCounter", root, {-520, 300}, {220, 64}, palette::kFrame);
-    engine::RectTransform* counterRow = MakeRect("CheckpointRow", counter, {}, {200, 56});
-    engine::Text* checkpoints = MakeLabel("CheckpointText", counterRow, {}, {200, 56}, "", 28);
+        MakeBox("CheckpointCounter", root, kCounterAt, kCounterSize, palette::kFrame);
+    engine::RectTransform* counterRow = MakeRect("CheckpointRow", counter, {}, kCounterSize);
+    engine::Text* checkpoints = MakeLabel("CheckpointText", counterRow, {}, kCounterSize, "", 26);
     counter->gameObject()->SetActive(false);
 
     engine::RectTransform* clock =
-        MakeBox("CountDownTimer", root, {0, 230}, {160, 56}, palette::kFrame);
+        MakeBox("CountDownTimer", root, kTimerAt, kTimerSize, palette::kFrame);
     auto* timer = clock->gameObject()->AddComponent<CountDownTimer>();
-    timer->timeText = MakeLabel("TimeText", clock, {}, {160, 56}, "00:00", 32);
+    timer->timeText = MakeLabel("TimeText", clock, {}, kTimerSize, "00:00", 30);
 
     MakeButtons(root, kHudButtons, flow);
     if (flow) {

@@ -41,6 +41,18 @@ constexpr Vector2 kBottomLeft{0.0f, 0.0f};
 constexpr Vector2 kBottomRight{1.0f, 0.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
+/// The panels and the fade draw above the level's own buttons and objective (5), so nothing
+/// of the level shows through or takes a click while they are up; the fuel and repair offers
+/// (10) and the level flow's result panels (20 and up) still come on top.
+constexpr int kPanelSortingOrder = 8;
+
+/// Makes `object` a canvas of its own, drawn and hit at `kPanelSortingOrder`.
+void RaiseAboveLevelHud(GameObject* object) {
+    auto* canvas = object->AddComponent<Canvas>();
+    canvas->SetSortingOrder(kPanelSortingOrder);
+    canvas->SetOverrideSorting(true);
+}
+
 using Handler = void (UIManager::*)();
 
 struct PanelButtonSpec {
@@ -235,6 +247,7 @@ void BuildFader(UIManager& hud, Transform* root) {
     auto* image = overlay->AddComponent<Image>();
     image->SetColor(Color::black());
     image->SetRaycastTarget(false);
+    RaiseAboveLevelHud(overlay);
     overlay->AddComponent<::Fader>();
     overlay->SetActive(false);
     hud.Fader = overlay;
@@ -243,6 +256,7 @@ void BuildFader(UIManager& hud, Transform* root) {
 void BuildPanels(UIManager& hud, GameplayHud& out, Transform* root) {
     for (const PanelSpec& spec : Panels()) {
         RectTransform* panel = ui::MakeStretched(spec.name, root);
+        RaiseAboveLevelHud(panel->gameObject());
         panel->gameObject()->AddComponent<Image>()->SetColor(kDim);
         Image* box = ui::MakeImage("Box", panel, {kCentre, {}, {620, 320}}, kPanelBack);
         ui::MakeText("Title", box->transform(), {kTop, {0, -20}, {600, 60}}, spec.title, 40.0f);

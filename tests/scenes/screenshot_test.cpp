@@ -81,8 +81,47 @@ class ScreenshotTest : public PlaythroughTest {
                std::abs(a.b - c.b) <= within;
     }
 
+    /// A widget's rectangle on the screen, in pixels.
+    struct ScreenRect {
+        const Transform* widget;
+        Vector3 min, max;
+    };
+    static ScreenRect RectOf(const GameObject* object) {
+        Vector3 corners[4];
+        object->GetComponent<RectTransform>()->GetWorldCorners(corners);
+        return {object->transform(), corners[0], corners[2]};
+    }
+    /// Every button a player can press now and the HUD's readouts: no two may cover each other
+    /// (a widget may hold its own buttons).
+    static void ExpectNothingOverlaps(const std::vector<std::string>& readouts) {
+        std::vector<ScreenRect> rects;
+        for (const Button* button : Object::FindObjectsOfType<Button>())
+            if (button->gameObject()->activeInHierarchy() && button->interactable())
+                rects.push_back(RectOf(button->gameObject()));
+        for (const std::string& name : readouts) {
+            const GameObject* object = GameObject::Find(name);
+            if (object && object->activeInHierarchy()) rects.push_back(RectOf(object));
+        }
+        ASSERT_GT(rects.size(), 4u);
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const ScreenRect& a = rects[i];
+                const ScreenRect& b = rects[j];
+                if (a.widget->IsChildOf(b.widget) || b.widget->IsChildOf(a.widget)) continue;
+                const bool overlap = a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y &&
+                                     b.min.y < a.max.y;
+                EXPECT_FALSE(overlap)
+                    << a.widget->gameObject()->name << " covers " << b.widget->gameObject()->name;
+            }
+    }
+
     Texture2D shot;
 };
+
+/// The gameplay screen's readouts beside its buttons.
+const std::vector<std::string> kGameplayReadouts = {
+    "FuelGauge",  "DamageGauge",    "CapacityGauge",     "Coins",          "MiniMap",
+    "CompassBar", "ObjectivePanel", "CheckpointCounter", "CountDownTimer", "Dashboard"};
 
 TEST_F(ScreenshotTest, TheMenusMainPanel) {
     SceneManager::LoadScene(1);
@@ -143,6 +182,7 @@ TEST_F(ScreenshotTest, TheGameplayScene) {
     const Color32 drawn = AtCentreOf(throttle);
     EXPECT_TRUE(Near(drawn, pedal * 0.9f, 40))
         << int(drawn.r) << " " << int(drawn.g) << " " << int(drawn.b);
+    ExpectNothingOverlaps(kGameplayReadouts);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "Motadrive/Scripts/UI/MOTA_Telemetry.h"
 #include "Motadrive/Scripts/UI/MOTA_UIController.h"
 #include "Motadrive/Scripts/UI/MOTA_UIManager.h"
+#include "Scripts/UIScripts/UIManager.h"
+#include "_Template/Scripts/GamePlayManager.h"
 
 using namespace engine;
 
@@ -114,6 +116,28 @@ TEST_F(GameplaySceneTest, TheVehicleCanvasLiesBeneathTheHudAndSwitchesItsPedals)
     pointer.Click(canvas.changeCameraButton->rectTransform());
     world.Frame();
     EXPECT_NE(route.camera->cameraMode, MOTA_Camera::CameraMode::TPS);
+}
+
+TEST_F(GameplaySceneTest, TheHudsPanelsCoverTheLevelsOwnButtons) {
+    Load(0);
+    GamePlayManager* flow = GamePlayManager::Instance();
+    ASSERT_NE(flow, nullptr);
+    GameObject* giveUp = GameObject::Find("Give UpButton");
+    ASSERT_NE(giveUp, nullptr);
+    for (Ref<GameObject> UIManager::*panel : {&UIManager::MissionStatement, &UIManager::PausePanel,
+                                              &UIManager::WinPanel, &UIManager::FailPanel}) {
+        GameObject* shown = (hud->*panel).get();
+        ASSERT_NE(shown, nullptr);
+        shown->SetActive(true);
+        world.Frame();
+        pointer.Click(giveUp->GetComponent<RectTransform>());
+        world.Frame();
+        EXPECT_EQ(flow->levelState(), GameState::Playing) << shown->name << " let a click through";
+        shown->SetActive(false);
+    }
+    world.Frame();
+    pointer.Click(giveUp->GetComponent<RectTransform>());
+    EXPECT_EQ(flow->levelState(), GameState::Fail) << "the button works with no panel up";
 }
 
 TEST_F(GameplaySceneTest, TelemetryOnPlacesTheOverlayOverThePlayerBus) {

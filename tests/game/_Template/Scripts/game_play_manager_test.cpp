@@ -38,7 +38,7 @@ class GamePlayManagerTest : public LevelFlowTest {
     }
     /// Completes the level and waits for its panel and for the interstitial to close.
     void Complete() {
-        Click("Finish");
+        scene.flow->LevelComplete();  // the win panel's Continue
         ASSERT_TRUE(RunUntilUp("LevelCompletePanel", 10.0f));
         RunUntilScreenFree();
     }
@@ -86,7 +86,7 @@ TEST_F(GamePlayManagerTest, StartShowsTheHudAndTheModesLevelRootAndSendsTheStart
 TEST_F(GamePlayManagerTest, CompletePathShowsTheCongratulationThenTheInterstitialThenThePanel) {
     Play({.mode = 1, .level = 2, .unlocked = 2, .coins = 10});
     const float start = engine::Time::time();
-    Click("Finish");
+    scene.flow->LevelComplete();  // the win panel's Continue
     EXPECT_EQ(PanelUp(), "CongratulationPanel");
     world.RunFor(2.9f);
     EXPECT_EQ(PanelUp(), "CongratulationPanel");
@@ -115,7 +115,7 @@ TEST_F(GamePlayManagerTest, CompletePathShowsTheCongratulationThenTheInterstitia
 TEST_F(GamePlayManagerTest, WithoutNetworkTheCompletePanelOpensAfterThreeSecondsAndTheEventIsSent) {
     Play({.level = 0});
     NoNetwork();
-    Click("Finish");
+    scene.flow->LevelComplete();  // the win panel's Continue
     world.RunFor(2.95f);
     EXPECT_EQ(PanelUp(), "CongratulationPanel");
     world.RunFor(0.1f);
@@ -172,9 +172,9 @@ TEST_F(GamePlayManagerTest, AnAbsurdRewardFillsTheBalanceWithoutWrappingIt) {
 TEST_F(GamePlayManagerTest, ALevelEndsOnceAndItsCompletionStopsTheCountdown) {
     Play({.ads = false, .level = 1, .unlocked = 5});  // level 1 has a 90 s countdown
     ASSERT_TRUE(scene.timer->timerIsRunning);
-    Click("Finish");
+    scene.flow->LevelComplete();  // the win panel's Continue
     EXPECT_FALSE(scene.timer->timerIsRunning);
-    Click("Finish");
+    scene.flow->LevelComplete();
     Click("Give Up");
     scene.timer->timeRemaining = 0.0f;
     world.RunFor(4.0f);

@@ -11,6 +11,10 @@ using namespace engine;
 
 namespace scenes {
 
+namespace {
+constexpr int kIgnoreRaycastLayer = 2;  ///< the layer raycasts skip by default
+}  // namespace
+
 GameObject* AddPropBlock(const char* name, Transform* parent, const Vector3& position,
                          const Vector3& size, const Color& paint) {
     GameObject* block = Primitives::Create(PrimitiveType::Cube, name);
@@ -25,6 +29,9 @@ GameObject* AddPropBlock(const char* name, Transform* parent, const Vector3& pos
 
 GameObject* BuildTriggerPad(const char* name, const Vector3& size, const Color& paint) {
     GameObject* root = GameObject::Create(name);
+    // Stations and zones stand in the traffic's lanes: their pads keep out of the cars' rays, or
+    // a car would wait before one for good.
+    root->SetLayer(kIgnoreRaycastLayer);
     auto* trigger = root->AddComponent<BoxCollider>();
     trigger->SetSize(size);
     trigger->SetCenter({0.0f, size.y * 0.5f, 0.0f});

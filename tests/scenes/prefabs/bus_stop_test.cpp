@@ -8,6 +8,7 @@
 #include "prefabs/BusStop.h"
 #include "prefabs/TrafficLightPost.h"
 #include "prefabs/TrafficSmallCar.h"
+#include "prefabs/TriggerPad.h"
 
 #include "Flowtide/Scripts/FLW_CarController.h"
 
@@ -18,11 +19,13 @@ namespace {
 using BusStopTest = testing_support::WorldTest;
 
 // A traffic car's rays see triggers, so that a red light's stop box holds it. The route's
-// triggers lie in the same lane and must not: a car would wait before a bus stop for good.
+// and the stations' triggers lie in the same lane and must not: a car would wait for good.
 TEST_F(BusStopTest, TrafficRaysPassTheRouteTriggersAndMeetARedLightsStopBox) {
     GameObject* stops = GameObject::Create("BusStopsParent");
     scenes::BuildBusStop({"Stop", "BusStop", {0.0f, 0.0f, 20.0f}, 0}, stops->transform());
     scenes::BuildEndPoint("EndPoint", {0.0f, 0.0f, 40.0f}, stops->transform());
+    GameObject* pad = scenes::BuildTriggerPad("GasStation", {6.0f, 3.0f, 8.0f}, Color::white());
+    pad->transform()->SetPosition({0.0f, 0.0f, 10.0f});
     GameObject* carObject = scenes::BuildTrafficSmallCar();
     carObject->transform()->SetPosition({100.0f, 0.0f, 0.0f});  // clear of the rays
     const FLW_CarController* car = carObject->GetComponent<FLW_CarController>();

@@ -2,6 +2,8 @@
 
 #include "../../game/Scripts/GameplayTest.h"
 #include "UiTestDriver.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -74,6 +76,17 @@ TEST_F(GameplaySceneTest, OneMainCameraFollowsTheSelectedBusAndTheBusTheFlowSwit
     world.Frame();
     EXPECT_EQ(camera->cameraTarget.playerVehicle.get(), Bus(3));
     EXPECT_EQ(MainCameras(), 1);
+}
+
+TEST_F(GameplaySceneTest, ThePlayerHearsFromTheCameraTheyLookThrough) {
+    Load(1);
+    world.Frame();
+    const Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const AudioListener* listener = world.System<AudioSystem>().activeListener();
+    ASSERT_NE(listener, nullptr);
+    EXPECT_EQ(listener->gameObject(), camera->gameObject());
+    EXPECT_EQ(Object::FindObjectsOfType<AudioListener>().size(), 1u);
 }
 
 TEST_F(GameplaySceneTest, TheVehicleCanvasLiesBeneathTheHudAndSwitchesItsPedals) {

@@ -18,6 +18,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -40,8 +41,9 @@ constexpr int kCityToCity = 1;  ///< the mode whose route runs up the avenue wit
 class GameWorld {
   public:
     explicit GameWorld(int trafficCars) {
-        // Pinned, so every run plays the same day.
+        // Pinned, so every run plays the same day and the same traffic whatever ran before.
         engine::Clock::SetNowForTests(engine::DateTime(2024, 5, 1, 12, 0, 0));
+        engine::Random::InitState(0);
         engine::Debug::SetStderrEnabled(false);
         engine::RegisterEmbeddedResources();
         engine::Preferences::Open(dir_.string());

@@ -16,4 +16,13 @@ bool MeshRenderer::GeometryBounds(Bounds& out) const {
     return true;
 }
 
+bool MeshRenderer::GeometryKey(int& id, std::uint64_t& version) const {
+    MeshFilter* filter = Filter();
+    const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+    if (!mesh) return false;
+    id = mesh->GetInstanceID();
+    version = mesh->contentVersion();
+    return true;
+}
+
 }  // namespace engine

@@ -85,9 +85,24 @@ const Matrix4x4& Renderer::BoundsFrame() const {
 }
 
 Bounds Renderer::bounds() const {
+    int geometry = 0;
+    std::uint64_t version = 0;
+    const bool keepable = GeometryKey(geometry, version);
+    const std::uint64_t pose = transform()->poseVersion();
+    if (keepable && boundsKept_ && geometry == boundsGeometry_ &&
+        version == boundsGeometryVersion_ && pose == boundsPose_)
+        return worldBounds_;
     Bounds local;
-    if (!GeometryBounds(local)) return Bounds(transform()->position(), Vector3::zero());
-    return TransformBounds(BoundsFrame(), local);
+    if (!GeometryBounds(local)) {
+        boundsKept_ = false;
+        return Bounds(transform()->position(), Vector3::zero());
+    }
+    worldBounds_ = TransformBounds(BoundsFrame(), local);
+    boundsKept_ = keepable;
+    boundsGeometry_ = geometry;
+    boundsGeometryVersion_ = version;
+    boundsPose_ = pose;
+    return worldBounds_;
 }
 
 void Renderer::OnEnable() {

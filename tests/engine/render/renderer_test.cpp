@@ -62,6 +62,24 @@ TEST_F(RendererTest, BoundsFollowMeshEdits) {
     ExpectBox(r->bounds(), {0, 5, 0}, {0, 0, 0});
 }
 
+// The world box is kept between frames: every change read after a kept box must still show.
+TEST_F(RendererTest, KeptBoundsNoticeEditsSwapsAndMovedParents) {
+    MeshRenderer* r = Cube();
+    auto* filter = r->GetComponent<MeshFilter>();
+    GameObject* parent = GameObject::Create("Bus");
+    r->transform()->SetParent(parent->transform());
+    ExpectBox(r->bounds(), {0, 0, 0}, {1, 1, 1});
+
+    filter->sharedMesh()->SetVertices(std::vector<Vector3>(24, Vector3(0, 2, 0)));
+    ExpectBox(r->bounds(), {0, 2, 0}, {0, 0, 0});
+    filter->SetSharedMesh(Primitives::CreateMesh(PrimitiveType::Cube));
+    ExpectBox(r->bounds(), {0, 0, 0}, {1, 1, 1});
+    parent->transform()->SetPosition({0, 0, 7});
+    ExpectBox(r->bounds(), {0, 0, 7}, {1, 1, 1});
+    filter->SetSharedMesh(nullptr);
+    ExpectBox(r->bounds(), {0, 0, 7}, {0, 0, 0});
+}
+
 TEST_F(RendererTest, RendererWithoutGeometryIsAPointAtItsObject) {
     GameObject* go = GameObject::Create("empty");
     go->transform()->SetPosition({1, 2, 3});

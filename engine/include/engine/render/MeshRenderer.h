@@ -9,6 +9,7 @@ namespace engine {
 class MeshRenderer : public Renderer {
   protected:
     bool GeometryBounds(Bounds& out) const override;
+    bool GeometryKey(int& id, std::uint64_t& version) const override;
 
   private:
     MeshFilter* Filter() const;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,10 @@ class Renderer : public Behaviour {
     virtual bool GeometryBounds(Bounds& out) const = 0;
     /// The frame the local bounds are given in.
     virtual const Matrix4x4& BoundsFrame() const;
+    /// Names the geometry's current shape (an asset's id and its content version) so the world
+    /// box can be kept while neither it nor the transform changes; false for geometry that
+    /// changes without telling (particles, trails, skinning).
+    virtual bool GeometryKey(int& id, std::uint64_t& version) const { return false; }
 
   private:
     friend class RenderSystem;
@@ -64,6 +69,13 @@ class Renderer : public Behaviour {
     std::vector<bool> owned_;  ///< per slot: the material is this renderer's own instance
     RenderSystem* system_ = nullptr;
     bool visible_ = false;
+    // The last world box and what it was made from: thousands of still renderers are culled
+    // every frame, and each then costs a few compares instead of a matrix and a box.
+    mutable Bounds worldBounds_;
+    mutable std::uint64_t boundsPose_ = 0;
+    mutable std::uint64_t boundsGeometryVersion_ = 0;
+    mutable int boundsGeometry_ = 0;
+    mutable bool boundsKept_ = false;
 };
 
 /// Transforms a local box to the axis-aligned box around it in the matrix's target space.

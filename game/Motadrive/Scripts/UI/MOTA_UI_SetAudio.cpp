@@ -1,6 +1,7 @@
 #include "Motadrive/Scripts/UI/MOTA_UI_SetAudio.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Dropdown.h"
 
 void MOTA_UI_SetAudio::OnEnable() {

@@ -1,5 +1,6 @@
 #include "Motadrive/Scripts/UI/MOTA_UI_SetQuality.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/ui/Dropdown.h"
 

@@ -182,11 +182,35 @@ void BuildLamps(Transform* parent) {
 
 }  // namespace
 
+/// Unseen walls round the grass, so that a bus driven past the town's last street stops at the
+/// edge of the world instead of falling off it.
+void BuildTownEdge(Transform* parent, const Vector3& centre, const Vector3& size) {
+    constexpr float kHeight = 4.0f;     ///< m
+    constexpr float kThickness = 2.0f;  ///< m
+    const Vector3 half = size * 0.5f;
+    const struct {
+        Vector3 offset, size;
+    } kWalls[] = {
+        {{-half.x, 0.0f, 0.0f}, {kThickness, kHeight, size.z}},
+        {{half.x, 0.0f, 0.0f}, {kThickness, kHeight, size.z}},
+        {{0.0f, 0.0f, -half.z}, {size.x, kHeight, kThickness}},
+        {{0.0f, 0.0f, half.z}, {size.x, kHeight, kThickness}},
+    };
+    for (const auto& wall : kWalls) {
+        GameObject* edge = GameObject::Create("TownEdge", parent);
+        edge->transform()->SetLocalPosition(centre + wall.offset +
+                                            Vector3{0.0f, kHeight * 0.5f, 0.0f});
+        edge->AddComponent<BoxCollider>()->SetSize(wall.size);
+    }
+}
+
 void BuildTown(Transform* parent) {
-    GameObject* grass = MakeBlock("Grass", parent, {0.0f, -0.52f, kNextCityZ * 0.5f},
-                                  {600.0f, 1.0f, kNextCityZ + 400.0f}, kGrass);
-    art::Dress(grass, art::Surface::Grass, {600.0f / 4.0f, (kNextCityZ + 400.0f) / 4.0f});
+    const Vector3 grassCentre{0.0f, -0.52f, kNextCityZ * 0.5f};
+    const Vector3 grassSize{600.0f, 1.0f, kNextCityZ + 400.0f};
+    GameObject* grass = MakeBlock("Grass", parent, grassCentre, grassSize, kGrass);
+    art::Dress(grass, art::Surface::Grass, {grassSize.x / 4.0f, grassSize.z / 4.0f});
     grass->AddComponent<BoxCollider>();
+    BuildTownEdge(parent, {grassCentre.x, 0.0f, grassCentre.z}, grassSize);
     const std::shared_ptr<PhysicMaterial> ground = RoadMaterial();
     for (const Street& street : Streets()) BuildStreet(street, parent, ground);
     BuildBlocks(parent);

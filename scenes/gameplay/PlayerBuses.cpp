@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
+#include "Flowtide/Scripts/FLW_DontSpawnAround.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Engine.h"
 
 using namespace engine;
@@ -56,6 +57,8 @@ void OutfitPlayerBus(GameObject* bus, int index) {
     if (Transform* shell = bus->transform()->Find("Body"))
         if (auto* renderer = shell->gameObject()->GetComponent<MeshRenderer>())
             renderer->material()->SetColor(spec.paint);
+    // The traffic spawner puts its cars on the lanes round the player, and the bus stands on one.
+    bus->AddComponent<FLW_DontSpawnAround>();
 }
 
 }  // namespace scenes::gameplay

@@ -21,9 +21,13 @@ const Color kArch{0.9f, 0.5f, 0.1f, 1.0f};
 
 constexpr float kKerbX = 4.2f;      ///< m from the road's centre line to the waiting line
 constexpr float kQueueStep = 1.1f;  ///< m between waiting passengers
+constexpr int kIgnoreRaycast = 2;   ///< the layer raycasts skip by default
 
-/// A trigger volume the bus's body passes through: 4 m wide, 3 m high, `length` long.
+/// A trigger volume the bus's body passes through: 4 m wide, 3 m high, `length` long. It lies
+/// in the traffic lane, so it is kept out of the traffic's rays: a car would wait before it
+/// for good.
 BoxCollider* AddTrigger(GameObject* object, float length) {
+    object->SetLayer(kIgnoreRaycast);
     auto* box = object->AddComponent<BoxCollider>();
     box->SetIsTrigger(true);
     box->SetCenter({0.0f, 1.5f, 0.0f});

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/BlobShadow.h"
@@ -135,6 +136,8 @@ GameObject* BuildTrafficCar(const TrafficCarSpec& spec) {
     com->transform()->SetLocalPosition({0.0f, bodyY - 0.1f, 0.0f});
 
     auto* car = root->AddComponent<FLW_CarController>();
+    // The rays see triggers, for the lights' stop boxes; the route's triggers keep out of them.
+    car->raycastLayermask = Physics::DefaultRaycastLayers;
     car->vehicleType = spec.vehicleType;
     car->COM = com->transform();
     car->engineTorque = spec.engineTorque;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Flowtide/Scripts/FLW_CarController.h"
+#include "Flowtide/Scripts/FLW_SceneManager.h"
 #include "Flowtide/Scripts/FLW_TrafficLight.h"
 #include "GameScenes.h"
 #include "MenuWorldTest.h"
@@ -279,7 +280,11 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
             const float ahead = light->transform()->position().z - (at.z + kHalfLength);
             if (ahead > kCommitted && ahead < stopping) return true;
         }
-        for (FLW_CarController* car : engine::Object::FindObjectsOfType<FLW_CarController>()) {
+        FLW_SceneManager* traffic = FLW_SceneManager::Instance();
+        if (!traffic) return false;
+        for (const auto& ref : traffic->allVehicles) {
+            const FLW_CarController* car = ref.get();
+            if (!car || !car->gameObject()->activeInHierarchy()) continue;
             const engine::Vector3 p = car->transform()->position();
             const float ahead = p.z - at.z;
             if (std::abs(p.x - at.x) < kLaneHalfWidth && ahead > 0.0f &&

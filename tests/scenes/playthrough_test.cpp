@@ -73,6 +73,7 @@ const Walk kWalks[] = {
     {"RushHourAgainstTheClock", false, false, 0, 1},
     {"ExpressLineAgainstTheClock", false, false, 0, 3},
     {"CityToCity", false, false, 0, 0, "City To City"},
+    {"Traffic", false, false, 30},
 };
 
 INSTANTIATE_TEST_SUITE_P(Walks, WalkTest, testing::ValuesIn(kWalks),

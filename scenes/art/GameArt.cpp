@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "art/BusLivery.h"
 #include "engine/core/Color.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -77,31 +78,6 @@ std::shared_ptr<Texture2D> PaintGrass() {
     return t;
 }
 
-/// u runs along the bus, v up its side from sill to roof.
-std::shared_ptr<Texture2D> PaintLivery() {
-    constexpr int kW = 128, kH = 64;
-    auto t = std::make_shared<Texture2D>(kW, kH);
-    const Color skirt{0.15f, 0.15f, 0.17f, 1.0f};
-    const Color band{0.95f, 0.62f, 0.1f, 1.0f};
-    const Color glass{0.18f, 0.26f, 0.34f, 1.0f};
-    const Color roof{0.95f, 0.95f, 0.93f, 1.0f};
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const float v = (static_cast<float>(y) + 0.5f) / kH;
-            // Eight windows along the side, pillars between them.
-            const bool pillar = (x % (kW / 8)) < 2;
-            Color c = roof;
-            if (v < 0.12f)
-                c = skirt;
-            else if (v < 0.45f)
-                c = band;
-            else if (v < 0.85f)
-                c = pillar ? roof : glass;
-            t->SetPixel(x, y, c);
-        }
-    return t;
-}
-
 /// u along the wall, v up one storey: staggered bricks in mortar, a window in each of two bays.
 std::shared_ptr<Texture2D> PaintBrick() {
     constexpr int kW = 64, kH = 32;
@@ -164,8 +140,8 @@ std::shared_ptr<Texture2D> SurfaceTexture(Surface surface) {
         std::shared_ptr<Texture2D> (*paint)();
     };
     static constexpr Painter kPainters[] = {
-        {"RoadLanes", PaintRoad},   {"Kerb", PaintKerb},         {"Grass", PaintGrass},
-        {"BusLivery", PaintLivery}, {"BrickFacade", PaintBrick}, {"GlassFacade", PaintGlass},
+        {"RoadLanes", PaintRoad},      {"Kerb", PaintKerb},         {"Grass", PaintGrass},
+        {"BusLivery", PaintBusLivery}, {"BrickFacade", PaintBrick}, {"GlassFacade", PaintGlass},
     };
     static std::array<std::shared_ptr<Texture2D>, std::size(kPainters)> painted;
     auto& slot = painted[static_cast<size_t>(surface)];

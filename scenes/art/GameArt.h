@@ -16,7 +16,7 @@ enum class Surface {
     RoadLanes,  ///< asphalt across one carriageway: edge lines and a dashed centre line
     Kerb,       ///< concrete slabs
     Grass,
-    BusLivery,    ///< a bus side from sill to roof: skirt, colour band, windows, white roof
+    BusLivery,    ///< the city bus body, every face in its own area (see BusLivery.h)
     BrickFacade,  ///< one storey of brick wall, two window bays wide
     GlassFacade,  ///< one storey of curtain wall, two panels wide
 };

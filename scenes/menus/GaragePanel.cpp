@@ -13,6 +13,7 @@
 #include "engine/render/Primitives.h"
 #include "menus/MenuKit.h"
 #include "menus/MenuPanels.h"
+#include "prefabs/CityBusShell.h"
 #include "prefabs/ShowroomCamera.h"
 
 namespace scenes::menu {
@@ -42,28 +43,19 @@ void Paint(engine::GameObject* object, engine::Color color) {
         renderer->material()->SetColor(color);
 }
 
-/// A plain box bus with a darker window band, standing on the stage.
+/// A bus in its livery and paint on its wheels, standing on the stage.
 engine::GameObject* BuildBus(const BusOffer& offer, engine::Transform* stage) {
     engine::GameObject* bus = engine::GameObject::Create(offer.name, stage);
-    engine::GameObject* body = engine::Primitives::Create(engine::PrimitiveType::Cube, "Body");
-    body->transform()->SetParent(bus->transform(), false);
-    body->transform()->SetLocalPosition({0.0f, 1.4f, 0.0f});
-    body->transform()->SetLocalScale({2.5f, 2.8f, 11.0f});
-    Paint(body, offer.paint);
-    engine::GameObject* windows =
-        engine::Primitives::Create(engine::PrimitiveType::Cube, "Windows");
-    windows->transform()->SetParent(bus->transform(), false);
-    windows->transform()->SetLocalPosition({0.0f, 2.0f, 0.3f});
-    windows->transform()->SetLocalScale({2.55f, 0.9f, 9.6f});
-    Paint(windows, {0.12f, 0.16f, 0.22f, 1.0f});
-    for (float z : {-3.6f, 3.4f})
-        for (float x : {-1.2f, 1.2f}) {
+    Paint(AddCityBusShell(bus->transform()), offer.paint);
+    // Where the driven bus has its axles.
+    for (float z : {-2.6f, 3.3f})
+        for (float x : {-1.12f, 1.12f}) {
             engine::GameObject* wheel =
                 engine::Primitives::Create(engine::PrimitiveType::Cylinder, "Wheel");
             wheel->transform()->SetParent(bus->transform(), false);
             wheel->transform()->SetLocalPosition({x, 0.5f, z});
             wheel->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-            wheel->transform()->SetLocalScale({1.0f, 0.2f, 1.0f});
+            wheel->transform()->SetLocalScale({1.0f, 0.15f, 1.0f});
             Paint(wheel, palette::kDark);
         }
     bus->SetActive(false);

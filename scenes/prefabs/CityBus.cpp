@@ -1,11 +1,11 @@
 #include "prefabs/CityBus.h"
 
-#include "art/GameArt.h"
 #include "prefabs/BlurredWheel.h"
 #include "prefabs/CityBusBodyParts.h"
 #include "prefabs/CityBusCockpit.h"
 #include "prefabs/CityBusCustomization.h"
 #include "prefabs/CityBusLamps.h"
+#include "prefabs/CityBusShell.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,8 +14,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/BlobShadow.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 
 #include "Motadrive/Scripts/Vehicle/MOTA_AeroDynamics.h"
@@ -35,7 +33,6 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelBlur.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
 #include "prefabs/CityBusEffects.h"
-#include "prefabs/SubdividedBox.h"
 
 using namespace engine;
 
@@ -116,13 +113,8 @@ GameObject* BuildCityBus() {
     bus->AddComponent<MOTA_CarController>();
     bus->AddComponent<engine::BlobShadow>()->size = {2.9f, 12.4f};  // m
 
-    // Built at its real size, unscaled, in 20 cm cells, so a collision dents it where it hit.
-    GameObject* shell = GameObject::Create("Body", root);
-    shell->transform()->SetLocalPosition({0.0f, 1.75f, 0.0f});
-    shell->AddComponent<MeshFilter>()->SetSharedMesh(BuildSubdividedBox(kBodySize, 0.2f));
-    shell->AddComponent<MeshRenderer>()->SetSharedMaterial(Primitives::DefaultMaterial());
+    GameObject* shell = AddCityBusShell(root);
     shell->AddComponent<BoxCollider>()->SetSize(kBodySize);
-    art::Dress(shell, art::Surface::BusLivery);
 
     auto* engine = Part("MOTA_Engine", root)->AddComponent<MOTA_Engine>();
     engine->minEngineRPM = 600.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -27,6 +28,11 @@ int Cells(float length, float cell) {
 }  // namespace
 
 std::shared_ptr<engine::Mesh> BuildSubdividedBox(const Vector3& size, float cell) {
+    return BuildSubdividedBox(size, cell, BoxFaceUvs{});
+}
+
+std::shared_ptr<engine::Mesh> BuildSubdividedBox(const Vector3& size, float cell,
+                                                 const BoxFaceUvs& uvs) {
     const Vector3 h = size * 0.5f;
     const Face faces[] = {
         {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}, size.z, size.y, h.x},
@@ -39,7 +45,9 @@ std::shared_ptr<engine::Mesh> BuildSubdividedBox(const Vector3& size, float cell
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uv;
     std::vector<int> triangles;
-    for (const Face& f : faces) {
+    for (size_t k = 0; k < std::size(faces); ++k) {
+        const Face& f = faces[k];
+        const FaceUv& area = uvs[k];
         const int nu = Cells(f.width, cell), nv = Cells(f.height, cell);
         const int first = static_cast<int>(vertices.size());
         for (int j = 0; j <= nv; ++j) {
@@ -49,7 +57,8 @@ std::shared_ptr<engine::Mesh> BuildSubdividedBox(const Vector3& size, float cell
                 vertices.push_back(f.normal * f.depth + f.u * ((a - 0.5f) * f.width) +
                                    f.v * ((b - 0.5f) * f.height));
                 normals.push_back(f.normal);
-                uv.push_back({a, b});
+                uv.push_back({area.min.x + a * (area.max.x - area.min.x),
+                              area.min.y + b * (area.max.y - area.min.y)});
             }
         }
         for (int j = 0; j < nv; ++j) {

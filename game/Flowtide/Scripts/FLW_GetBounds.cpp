@@ -7,9 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/RendererBounds.h"
 
 using namespace engine;
 
@@ -17,37 +15,15 @@ namespace {
 
 /// False when no renderer counts.
 bool BoxOfRenderers(const Transform* obj, Bounds& out) {
-    bool found = false;
-    for (Renderer* renderer : obj->gameObject()->GetComponentsInChildren<Renderer>()) {
-        if (dynamic_cast<TrailRenderer*>(renderer) ||
-            dynamic_cast<ParticleSystemRenderer*>(renderer))
-            continue;
-        if (!found) {
-            out = renderer->bounds();
-            found = true;
-        } else {
-            out.Encapsulate(renderer->bounds());
-        }
-    }
-    return found;
+    return RenderersBounds(*obj->gameObject(), out, {.skipTrailsAndParticles = true});
 }
 
 }  // namespace
 
 Bounds FLW_GetBounds::GetBounds(const GameObject* obj) {
     Bounds box;
-    if (!obj) return box;
-    bool found = false;
-    for (Renderer* renderer : obj->GetComponentsInChildren<Renderer>()) {
-        if (!renderer->enabled()) continue;
-        if (!found) {
-            box = renderer->bounds();
-            found = true;
-        } else {
-            box.Encapsulate(renderer->bounds());
-        }
-    }
-    return found ? box : Bounds();
+    if (!obj || !RenderersBounds(*obj, box, {.enabledOnly = true})) return Bounds();
+    return box;
 }
 
 Vector3 FLW_GetBounds::GetBoundsCenter(const Transform* obj) {

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RendererBounds.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -91,6 +92,37 @@ TEST_F(RendererTest, RendererWithoutGeometryIsAPointAtItsObject) {
     hips->transform()->SetPosition({0, 1, 0});
     skinned->rootBone = hips->transform();
     ExpectBox(skinned->bounds(), {0, 1, 0}, {1, 2, 1});
+}
+
+TEST_F(RendererTest, HierarchyBoundsCountWhatTheFilterAdmits) {
+    MeshRenderer* root = Cube("Root");  // 1 m cube at the origin
+    MeshRenderer* off = Cube("Off");
+    off->transform()->SetParent(root->transform());
+    off->transform()->SetLocalPosition({4.0f, 0.0f, 0.0f});
+    off->SetEnabled(false);
+    GameObject* trail = GameObject::Create("Trail", root->transform());
+    trail->transform()->SetLocalPosition({-10.0f, 0.0f, 0.0f});
+    trail->AddComponent<TrailRenderer>();
+
+    const struct {
+        RendererBoundsFilter filter;
+        float minX, maxX;
+    } kCases[] = {
+        {{}, -10.0f, 4.5f},
+        {{.enabledOnly = true}, -10.0f, 0.5f},
+        {{.skipTrailsAndParticles = true}, -0.5f, 4.5f},
+        {{.enabledOnly = true, .skipTrailsAndParticles = true}, -0.5f, 0.5f},
+    };
+    for (const auto& c : kCases) {
+        Bounds box;
+        ASSERT_TRUE(RenderersBounds(*root->gameObject(), box, c.filter));
+        EXPECT_NEAR(box.min().x, c.minX, 1e-4f);
+        EXPECT_NEAR(box.max().x, c.maxX, 1e-4f);
+    }
+
+    Bounds untouched({1.0f, 2.0f, 3.0f}, {1.0f, 1.0f, 1.0f});
+    EXPECT_FALSE(RenderersBounds(*GameObject::Create("Empty"), untouched));
+    ExpectBox(untouched, {1.0f, 2.0f, 3.0f}, {1.0f, 1.0f, 1.0f});
 }
 
 TEST_F(RendererTest, ParticleAndTrailRenderersAreTheirOwnKinds) {

@@ -13,9 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/RendererBounds.h"
 #include "engine/ui/PointerEventData.h"
 
 #include "Motadrive/Scripts/Camera/MOTA_CinematicCamera.h"
@@ -33,21 +31,10 @@ namespace {
 /// The largest half-size of the box around every renderer below `obj`, trails and particles
 /// left out; 0 without one.
 float SizeMeasure(const Transform* obj) {
-    if (!obj) return 0.0f;
     Bounds box;
-    bool found = false;
-    for (Renderer* renderer : obj->gameObject()->GetComponentsInChildren<Renderer>()) {
-        if (dynamic_cast<TrailRenderer*>(renderer) ||
-            dynamic_cast<ParticleSystemRenderer*>(renderer))
-            continue;
-        if (!found) {
-            box = renderer->bounds();
-            found = true;
-        } else {
-            box.Encapsulate(renderer->bounds());
-        }
-    }
-    return found ? std::max({box.extents.x, box.extents.y, box.extents.z}) : 0.0f;
+    if (!obj || !RenderersBounds(*obj->gameObject(), box, {.skipTrailsAndParticles = true}))
+        return 0.0f;
+    return std::max({box.extents.x, box.extents.y, box.extents.z});
 }
 
 bool Finite(float a, float b, float c) {

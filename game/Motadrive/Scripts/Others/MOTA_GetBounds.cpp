@@ -8,9 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/RendererBounds.h"
 
 using namespace engine;
 
@@ -18,19 +16,8 @@ namespace {
 
 /// False when no renderer counts.
 bool BoxOfRenderers(const Transform* obj, Bounds& out) {
-    bool found = false;
-    for (Renderer* renderer : obj->gameObject()->GetComponentsInChildren<Renderer>()) {
-        if (!renderer->enabled() || dynamic_cast<TrailRenderer*>(renderer) ||
-            dynamic_cast<ParticleSystemRenderer*>(renderer))
-            continue;
-        if (!found) {
-            out = renderer->bounds();
-            found = true;
-        } else {
-            out.Encapsulate(renderer->bounds());
-        }
-    }
-    return found;
+    return RenderersBounds(*obj->gameObject(), out,
+                           {.enabledOnly = true, .skipTrailsAndParticles = true});
 }
 
 /// Runs `measure` with `obj` unrotated, then puts its rotation back.

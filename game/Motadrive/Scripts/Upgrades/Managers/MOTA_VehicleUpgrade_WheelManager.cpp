@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Prefab.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/RendererBounds.h"
 
 #include "Motadrive/Scripts/Customization/MOTA_CustomizationLoadout.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_ChangableWheels.h"
@@ -21,15 +21,8 @@ float MaxBoundsExtent(engine::GameObject& object) {
     engine::Transform* t = object.transform();
     const engine::Quaternion rotation = t->rotation();
     t->SetRotation(engine::Quaternion::identity());
-    bool any = false;
     engine::Bounds box;
-    for (engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>()) {
-        if (!any)
-            box = renderer->bounds();
-        else
-            box.Encapsulate(renderer->bounds());
-        any = true;
-    }
+    const bool any = engine::RenderersBounds(object, box);
     t->SetRotation(rotation);
     if (!any) return 0.0f;
     return std::max({box.extents.x, box.extents.y, box.extents.z});

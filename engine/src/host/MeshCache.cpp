@@ -4,39 +4,9 @@
 
 namespace engine {
 
-MeshCache::~MeshCache() {
-    ReleaseAll();
-}
-
 const GpuMesh* MeshCache::Prepare(const std::shared_ptr<Mesh>& mesh) {
-    if (!mesh) return nullptr;
-    auto [it, added] = entries_.try_emplace(mesh.get());
-    Entry& entry = it->second;
-    // A different mesh now living at a freed mesh's address is a new mesh.
-    const bool same = !added && entry.mesh.lock() == mesh;
-    if (!same || entry.version != mesh->contentVersion()) {
-        entry.mesh = mesh;
-        entry.version = mesh->contentVersion();
-        uploader_.Upload(*mesh, entry.gpu);
-        ++uploads_;
-    }
-    return entry.gpu.indexCount > 0 ? &entry.gpu : nullptr;
-}
-
-void MeshCache::ReleaseUnused() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.mesh.expired()) {
-            uploader_.Release(it->second.gpu);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-void MeshCache::ReleaseAll() {
-    for (auto& [mesh, entry] : entries_) uploader_.Release(entry.gpu);
-    entries_.clear();
+    const GpuMesh* gpu = GpuCache::Prepare(mesh);
+    return gpu && gpu->indexCount > 0 ? gpu : nullptr;
 }
 
 void PackMesh(const Mesh& mesh, std::vector<float>& vertices, std::vector<std::uint32_t>& indices) {

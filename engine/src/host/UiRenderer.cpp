@@ -7,6 +7,7 @@
 #include "GlProgram.h"
 #include "engine/host/FontAtlas.h"
 #include "engine/host/UiBatcher.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 

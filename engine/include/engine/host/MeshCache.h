@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/host/GpuCache.h"
 
 namespace engine {
 
@@ -25,37 +26,12 @@ class MeshUploader {
     virtual void Release(GpuMesh& gpu) = 0;
 };
 
-/// The GPU copies of the meshes being drawn: a mesh is uploaded the first time it is drawn and
-/// again only after its content changed (its content version moved); the copies of meshes
-/// that no longer exist are released. Keyed by the mesh's address and checked against a weak
-/// reference, so a new mesh at a freed address is never drawn with the old one's data.
-class MeshCache {
+/// The GPU copies of the meshes being drawn (see GpuCache).
+class MeshCache : public GpuCache<Mesh, GpuMesh, MeshUploader> {
   public:
-    explicit MeshCache(MeshUploader& uploader) : uploader_(uploader) {}
-    ~MeshCache();
-    MeshCache(const MeshCache&) = delete;
-    MeshCache& operator=(const MeshCache&) = delete;
-
+    using GpuCache::GpuCache;
     /// The GPU copy to draw `mesh` with; null for no mesh or one without triangles.
     const GpuMesh* Prepare(const std::shared_ptr<Mesh>& mesh);
-    /// Releases the copies of meshes that are gone; the renderer calls it once per frame.
-    void ReleaseUnused();
-    void ReleaseAll();
-
-    int size() const { return static_cast<int>(entries_.size()); }
-    /// Uploads made so far.
-    long long uploads() const { return uploads_; }
-
-  private:
-    struct Entry {
-        std::weak_ptr<Mesh> mesh;
-        std::uint64_t version = 0;
-        GpuMesh gpu;
-    };
-
-    MeshUploader& uploader_;
-    std::unordered_map<const Mesh*, Entry> entries_;
-    long long uploads_ = 0;
 };
 
 /// The interleaved vertex data the renderer uploads: per vertex position (3 floats), normal

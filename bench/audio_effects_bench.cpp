@@ -8,12 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/data/Prefab.h"
 #include "engine/data/Resources.h"
-#include "engine/physics/BoxCollider.h"
-#include "prefabs/CityBus.h"
 #include "prefabs/Skidmarks.h"
 #include "support/AllocationCounter.h"
+#include "support/BusOnSquare.h"
 
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/Manager/MOTA_SceneManager.h"
@@ -31,19 +29,11 @@ struct BusWithEffects {
     MOTA_CarController* bus = nullptr;
 
     explicit BusWithEffects(bool skid) {
-        engine::RegisterEmbeddedResources();
+        engine::RegisterEmbeddedResources();  // the ground materials read below come from them
         scenes::RegisterGroundEffects();
-        scenes::RegisterCityBusPrefab();
         MOTA_GroundMaterials::Instance()->frictions[0].slip = skid ? 0.0f : 10.0f;
-        engine::GameObject* road = engine::GameObject::Create("Road");
-        road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
-        auto* box = road->AddComponent<engine::BoxCollider>();
-        box->SetSize({2000.0f, 1.0f, 2000.0f});
-        box->SetSharedMaterial(MOTA_GroundMaterials::Instance()->frictions[0].groundMaterial);
-        engine::GameObject* object =
-            engine::Instantiate("CityBus", {0.0f, 0.6f, 0.0f}, engine::Quaternion::identity());
-        bus = object->GetComponent<MOTA_CarController>();
-        for (MOTA_WheelCollider* wheel : object->GetComponentsInChildren<MOTA_WheelCollider>())
+        bus = bench::PlaceBusOnSquare();
+        for (MOTA_WheelCollider* wheel : bus->GetComponentsInChildren<MOTA_WheelCollider>())
             wheel->drawSkid = wheel->transform()->localPosition().z < 0.0f;
         world.RunFrames(100);
         MOTA_SceneManager::Instance()->mutlithreadingSupported = true;

@@ -3,13 +3,9 @@
 // world), and the physics world's step alone for comparison.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/data/Prefab.h"
-#include "engine/data/Resources.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "prefabs/CityBus.h"
+#include "support/BusOnSquare.h"
 
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_GroundMaterials.h"
@@ -25,16 +21,7 @@ struct BusOnRoad {
     MOTA_CarController* bus = nullptr;
 
     BusOnRoad() {
-        engine::RegisterEmbeddedResources();
-        scenes::RegisterCityBusPrefab();
-        engine::GameObject* road = engine::GameObject::Create("Road");
-        road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
-        auto* box = road->AddComponent<engine::BoxCollider>();
-        box->SetSize({2000.0f, 1.0f, 2000.0f});
-        box->SetSharedMaterial(MOTA_GroundMaterials::Instance()->frictions[0].groundMaterial);
-        engine::GameObject* object =
-            engine::Instantiate("CityBus", {0.0f, 0.6f, 0.0f}, engine::Quaternion::identity());
-        bus = object->GetComponent<MOTA_CarController>();
+        bus = bench::PlaceBusOnSquare();
         world.RunFrames(100);
         bus->SetEngine(true);
         world.RunFrames(50);

@@ -1,6 +1,8 @@
 #include "engine/render/RendererBounds.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -22,6 +24,20 @@ bool RenderersBounds(const GameObject& root, Bounds& out, RendererBoundsFilter f
         }
     }
     return found;
+}
+
+MeshFilter* LargestMeshFilter(const GameObject& root) {
+    MeshFilter* biggest = nullptr;
+    float longest = -1.0f;
+    for (MeshFilter* filter : root.GetComponentsInChildren<MeshFilter>()) {
+        const auto& mesh = filter->sharedMesh();
+        const float length = mesh ? mesh->bounds().size().magnitude() : 0.0f;
+        if (length > longest) {
+            longest = length;
+            biggest = filter;
+        }
+    }
+    return biggest;
 }
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/RendererBounds.h"
 
 using namespace engine;
@@ -38,18 +36,7 @@ float FLW_GetBounds::MaxBoundsExtent(const Transform* obj) {
 }
 
 MeshFilter* FLW_GetBounds::GetBiggestMesh(const Transform* obj) {
-    if (!obj) return nullptr;
-    MeshFilter* biggest = nullptr;
-    float longest = -1.0f;
-    for (MeshFilter* filter : obj->gameObject()->GetComponentsInChildren<MeshFilter>()) {
-        const auto& mesh = filter->sharedMesh();
-        const float length = mesh ? mesh->bounds().size().magnitude() : 0.0f;
-        if (length > longest) {
-            longest = length;
-            biggest = filter;
-        }
-    }
-    return biggest;
+    return obj ? LargestMeshFilter(*obj->gameObject()) : nullptr;
 }
 
 Bounds FLW_GetBounds::TransformBounds(const Transform* _transform, const Bounds& _localBounds) {

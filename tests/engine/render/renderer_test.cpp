@@ -3,6 +3,7 @@
 #include "TestWorld.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
@@ -123,6 +124,19 @@ TEST_F(RendererTest, HierarchyBoundsCountWhatTheFilterAdmits) {
     Bounds untouched({1.0f, 2.0f, 3.0f}, {1.0f, 1.0f, 1.0f});
     EXPECT_FALSE(RenderersBounds(*GameObject::Create("Empty"), untouched));
     ExpectBox(untouched, {1.0f, 2.0f, 3.0f}, {1.0f, 1.0f, 1.0f});
+}
+
+TEST_F(RendererTest, TheLargestMeshFilterHasTheLongestBox) {
+    MeshRenderer* root = Cube("Root");
+    MeshRenderer* big = Cube("Big");
+    big->transform()->SetParent(root->transform());
+    auto wide = std::make_shared<Mesh>();  // a 6 m triangle against the 1 m cubes
+    wide->SetVertices({{-3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}});
+    wide->SetTriangles({0, 1, 2});
+    big->GetComponent<MeshFilter>()->SetSharedMesh(wide);
+    GameObject::Create("NoMesh", root->transform())->AddComponent<MeshFilter>();
+    EXPECT_EQ(LargestMeshFilter(*root->gameObject()), big->GetComponent<MeshFilter>());
+    EXPECT_EQ(LargestMeshFilter(*GameObject::Create("Empty")), nullptr);
 }
 
 TEST_F(RendererTest, ParticleAndTrailRenderersAreTheirOwnKinds) {

@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/RendererBounds.h"
 
 using namespace engine;
@@ -48,17 +46,5 @@ float MOTA_GetBounds::MaxBoundsExtent(Transform* obj) {
 
 MeshFilter* MOTA_GetBounds::GetBiggestMesh(Transform* obj) {
     if (!obj) return nullptr;
-    return Unrotated(obj, [obj]() -> MeshFilter* {
-        MeshFilter* biggest = nullptr;
-        float longest = -1.0f;
-        for (MeshFilter* filter : obj->gameObject()->GetComponentsInChildren<MeshFilter>()) {
-            const auto& mesh = filter->sharedMesh();
-            const float length = mesh ? mesh->bounds().size().magnitude() : 0.0f;
-            if (length > longest) {
-                longest = length;
-                biggest = filter;
-            }
-        }
-        return biggest;
-    });
+    return Unrotated(obj, [obj] { return LargestMeshFilter(*obj->gameObject()); });
 }

@@ -106,6 +106,8 @@ struct PhysicsWorld::Impl : TransformObserver {
     // Poses.
     /// Pushes a collider's own object when its transform moved, or marks it for a rebuild.
     void PushOwnObject(Collider* c);
+    /// Puts a collider's own object where its transform and offset say, whatever moved.
+    void PlaceOwnObject(Collider* c);
     void SyncTransforms();
     void SyncMovedTransforms();
     void PushBodyPose(Rigidbody* rb, bool teleport);

@@ -123,6 +123,11 @@ void PhysicsWorld::Impl::PushOwnObject(Collider* c) {
         MarkDirty(c);
         return;
     }
+    PlaceOwnObject(c);
+}
+
+void PhysicsWorld::Impl::PlaceOwnObject(Collider* c) {
+    ColliderState& cs = *detail::StateOf(c);
     cs.object->setWorldTransform(ColliderWorld(c));
     dynamics->updateSingleAabb(cs.object.get());
     if (!cs.body) ++staticEpoch;

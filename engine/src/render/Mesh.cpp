@@ -153,7 +153,9 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
-    std::vector<Vector3> sums(vertices_.size(), Vector3::zero());
+    // Summed in the normals' own array: a mesh that is bent every frame allocates nothing.
+    std::vector<Vector3>& sums = normals_;
+    sums.assign(vertices_.size(), Vector3::zero());
     for (size_t t = 0; t + 2 < triangles_.size(); t += 3) {
         const int a = triangles_[t], b = triangles_[t + 1], c = triangles_[t + 2];
         const Vector3& pa = vertices_[static_cast<size_t>(a)];
@@ -170,7 +172,6 @@ void Mesh::RecalculateNormals() {
         const float length = n.magnitude();
         n = length > 0.0f ? n / length : Vector3::zero();
     }
-    normals_ = std::move(sums);
     ++version_;
 }
 

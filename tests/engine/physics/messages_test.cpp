@@ -45,6 +45,42 @@ TEST_F(MessagesTest, TriggerEnterAndExitArriveOnceOnTheBodysRootObject) {
     EXPECT_EQ(recorder->events.back(), "TriggerExit:Zone");
 }
 
+// A car's sensing box changes its length with the speed while it is on the car: the pair with
+// what it reaches starts and ends with the length, and a length that still reaches it is one
+// stay, not a new meeting.
+TEST_F(MessagesTest, AResizedTriggerMeetsWhatItsNewSizeReaches) {
+    engine::Physics::SetGravity(Vector3::zero());
+    Rigidbody* car = DynamicBox("Car", Vector3::zero(), Vector3::one(), 1);
+    car->SetIsKinematic(true);
+    auto* sensor = GameObject::Create("Sensor", car->transform())->AddComponent<BoxCollider>();
+    sensor->SetIsTrigger(true);
+    auto* recorder = car->gameObject()->AddComponent<Recorder>();
+    StaticBox("Post", Vector3(0, 0, 6), Vector3::one());
+    auto lengthen = [&](float length) {
+        sensor->SetSize(Vector3(1, 1, length));
+        sensor->SetCenter(Vector3(0, 0, length * 0.5f));
+        Step(2);
+    };
+    const struct {
+        float length;  ///< m
+        int enters, exits;
+    } kLengths[] = {{1, 0, 0}, {8, 1, 0}, {9, 1, 0}, {7, 1, 0}, {2, 1, 1}, {12, 2, 1}};
+    for (const auto& k : kLengths) {
+        lengthen(k.length);
+        EXPECT_EQ(recorder->Count("TriggerEnter:Post"), k.enters) << k.length << " m";
+        EXPECT_EQ(recorder->Count("TriggerExit:Post"), k.exits) << k.length << " m";
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(Vector3(0, 0, -5), Vector3::forward(), hit, 30,
+                                             engine::Physics::AllLayers,
+                                             engine::QueryTriggerInteraction::Collide));
+        EXPECT_NEAR(hit.distance, 4.5f, 1e-4f) << "the car's own box comes first";
+        ASSERT_TRUE(engine::Physics::Raycast(Vector3(0, 0, k.length + 1), Vector3::back(), hit, 30,
+                                             engine::Physics::AllLayers,
+                                             engine::QueryTriggerInteraction::Collide));
+        EXPECT_NEAR(hit.distance, 1.0f, 1e-4f) << "the sensor ends at " << k.length << " m";
+    }
+}
+
 TEST_F(MessagesTest, ManyPairsInOneStepEachEnterAndStayOnce) {
     engine::Physics::SetGravity(Vector3::zero());
     Trigger("Zone", Vector3::zero(), Vector3(100, 4, 100));

@@ -70,6 +70,7 @@ TEST_F(RendererTest, BoundsFollowMeshEdits) {
 TEST_F(RendererTest, KeptBoundsNoticeEditsSwapsAndMovedParents) {
     MeshRenderer* r = Cube();
     auto* filter = r->GetComponent<MeshFilter>();
+    filter->SetSharedMesh(Primitives::CreateMesh(PrimitiveType::Cube));  // not the shared cube
     GameObject* parent = GameObject::Create("Bus");
     r->transform()->SetParent(parent->transform());
     ExpectBox(r->bounds(), {0, 0, 0}, {1, 1, 1});

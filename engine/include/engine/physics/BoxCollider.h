@@ -15,6 +15,10 @@ class BoxCollider : public Collider {
     Bounds LocalBounds() const override { return Bounds(center_, size_); }
 
   private:
+    /// Gives the built shape the new size and centre where it has one of its own: a trigger
+    /// that grows and shrinks every few steps then costs no new shape or broadphase entry.
+    bool ReshapeInPlace();
+
     Vector3 center_;
     Vector3 size_ = Vector3::one();
 };

@@ -12,6 +12,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "prefabs/GeneratedMesh.h"
 
 #include "Scripts/PassengerController.h"
 
@@ -54,14 +55,8 @@ std::shared_ptr<Mesh> FigureMesh(const ShapePart (&parts)[N], const char* name) 
         for (const Vector2& t : shape->uv()) uv.push_back(t);
         for (int index : shape->triangles()) triangles.push_back(base + index);
     }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = name;
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUV(std::move(uv));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateBounds();
-    return mesh;
+    return MakeMesh(name, std::move(vertices), std::move(normals), std::move(uv),
+                    std::move(triangles));
 }
 
 const std::shared_ptr<Mesh>& StandingMesh() {

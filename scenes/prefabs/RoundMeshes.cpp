@@ -6,7 +6,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "engine/render/Mesh.h"
+#include "prefabs/GeneratedMesh.h"
 
 using namespace engine;
 
@@ -54,13 +54,8 @@ std::shared_ptr<Mesh> BuildRing(float radius, float tube, int segments, int side
             AddFacing(triangles, vertices, a, d, c, outward);
         }
     }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = "Ring";
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUV(std::move(uv));
-    mesh->SetTriangles(std::move(triangles));
-    return mesh;
+    return MakeMesh("Ring", std::move(vertices), std::move(normals), std::move(uv),
+                    std::move(triangles));
 }
 
 std::shared_ptr<Mesh> BuildDisc(float radius, int segments) {
@@ -84,13 +79,8 @@ std::shared_ptr<Mesh> BuildDisc(float radius, int segments) {
         for (int s = 0; s < segments; ++s)
             AddFacing(triangles, vertices, centre, centre + 1 + s, centre + 2 + s, up);
     }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = "Disc";
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUV(std::move(uv));
-    mesh->SetTriangles(std::move(triangles));
-    return mesh;
+    return MakeMesh("Disc", std::move(vertices), std::move(normals), std::move(uv),
+                    std::move(triangles));
 }
 
 }  // namespace scenes

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
-#include "engine/render/Mesh.h"
+#include "prefabs/GeneratedMesh.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -69,13 +69,8 @@ std::shared_ptr<engine::Mesh> BuildSubdividedBox(const Vector3& size, float cell
             }
         }
     }
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->name = "Subdivided Box";
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUV(std::move(uv));
-    mesh->SetTriangles(std::move(triangles));
-    return mesh;
+    return MakeMesh("Subdivided Box", std::move(vertices), std::move(normals), std::move(uv),
+                    std::move(triangles));
 }
 
 }  // namespace scenes

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../../game/Motadrive/Scripts/CityBusTestSupport.h"
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/data/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
@@ -11,7 +11,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
-#include "prefabs/CityBus.h"
 
 #include "Motadrive/Scripts/Camera/MOTA_HoodCamera.h"
 #include "Motadrive/Scripts/Inputs/MOTA_Inputs.h"
@@ -33,13 +32,9 @@ namespace {
 class CityBusTest : public testing_support::WorldTest {
   protected:
     void SetUp() override {
-        scenes::RegisterCityBusPrefab();
-        GameObject* road = GameObject::Create("Road");
-        road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
-        road->AddComponent<BoxCollider>()->SetSize({60.0f, 1.0f, 400.0f});
-        GameObject* object = Instantiate("CityBus", {0.0f, 0.6f, -150.0f}, Quaternion::identity());
-        ASSERT_NE(object, nullptr);
-        bus = object->GetComponent<MOTA_CarController>();
+        city_bus_test::LayRoad({60.0f, 1.0f, 400.0f});
+        bus = city_bus_test::SpawnCityBus({0.0f, 0.6f, -150.0f});
+        ASSERT_NE(bus, nullptr);
         world.RunFor(1.5f);
     }
     MOTA_CarController* bus = nullptr;

@@ -2,14 +2,13 @@
 
 #include <memory>
 
+#include "../../game/Motadrive/Scripts/CityBusTestSupport.h"
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Prefab.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
-#include "prefabs/CityBus.h"
 #include "prefabs/Trailer.h"
 
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
@@ -28,18 +27,13 @@ namespace {
 class TrailerTest : public testing_support::WorldTest {
   protected:
     void SetUp() override {
-        scenes::RegisterCityBusPrefab();
         scenes::RegisterTrailerPrefab();
-        GameObject* road = GameObject::Create("Road");
-        road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
-        road->AddComponent<BoxCollider>()->SetSize({1000.0f, 1.0f, 2000.0f});
+        city_bus_test::LayRoad({1000.0f, 1.0f, 2000.0f});
         GameObject::Create("MOTA_InputManager")->AddComponent<MOTA_InputManager>();
 
-        GameObject* busObject =
-            Instantiate("CityBus", {0.0f, 0.6f, -900.0f}, Quaternion::identity());
-        ASSERT_NE(busObject, nullptr);
-        bus = busObject->GetComponent<MOTA_CarController>();
-        hitch = scenes::AddTrailerHitch(busObject, scenes::kCityBusHitch);
+        bus = city_bus_test::SpawnCityBus({0.0f, 0.6f, -900.0f});
+        ASSERT_NE(bus, nullptr);
+        hitch = scenes::AddTrailerHitch(bus->gameObject(), scenes::kCityBusHitch);
         world.RunFor(1.5f);  // the bus settles on its springs
         const Vector3 pin = bus->transform()->TransformPoint(scenes::kCityBusHitch);
         GameObject* trailerObject =

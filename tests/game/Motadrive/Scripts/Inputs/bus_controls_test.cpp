@@ -2,14 +2,12 @@
 
 #include <cmath>
 
+#include "../CityBusTestSupport.h"
 #include "../ControlsTestSupport.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/data/Prefab.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "prefabs/CityBus.h"
 
 #include "Motadrive/Scripts/Inputs/MOTA_MobileInputs.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_GroundMaterials.h"
@@ -30,17 +28,11 @@ class BusControlsTest : public ControlsTest {
   protected:
     void SetUp() override {
         ControlsTest::SetUp();
-        scenes::RegisterCityBusPrefab();
-        GameObject* road = GameObject::Create("Road");
-        road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
-        auto* box = road->AddComponent<BoxCollider>();
-        box->SetSize({400.0f, 1.0f, 4000.0f});
-        box->SetSharedMaterial(MOTA_GroundMaterials::Instance()->frictions[0].groundMaterial);
+        city_bus_test::LayRoad({400.0f, 1.0f, 4000.0f},
+                               MOTA_GroundMaterials::Instance()->frictions[0].groundMaterial);
     }
     void SpawnBus() {
-        GameObject* object = Instantiate("CityBus", {0.0f, 0.6f, -1800.0f}, Quaternion::identity());
-        ASSERT_NE(object, nullptr);
-        bus = object->GetComponent<MOTA_CarController>();
+        bus = city_bus_test::SpawnCityBus({0.0f, 0.6f, -1800.0f});
         ASSERT_NE(bus, nullptr);
         // The bus's lamps come with its lights; their switches are what the controls change.
         if (!bus->Lights())

@@ -2,9 +2,8 @@
 
 #include "AllocationCounter.h"
 
+#include "../CityBusTestSupport.h"
 #include "../VehicleTestSupport.h"
-#include "engine/data/Prefab.h"
-#include "prefabs/CityBus.h"
 
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
@@ -16,14 +15,10 @@ using vehicle_test::VehicleTest;
 
 TEST_F(VehicleTest, TheBusPartsAllocateNothingPerStepOrFrame) {
     if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted here";
-    scenes::RegisterCityBusPrefab();
-    GameObject* road = GameObject::Create("Road");
-    road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
-    auto* box = road->AddComponent<BoxCollider>();
-    box->SetSize({60.0f, 1.0f, 400.0f});
-    box->SetSharedMaterial(grounds->frictions[0].groundMaterial);
-    GameObject* object = Instantiate("CityBus", {0.0f, 0.6f, 0.0f}, Quaternion::identity());
-    auto* bus = object->GetComponent<MOTA_CarController>();
+    city_bus_test::LayRoad({60.0f, 1.0f, 400.0f}, grounds->frictions[0].groundMaterial);
+    MOTA_CarController* bus = city_bus_test::SpawnCityBus({0.0f, 0.6f, 0.0f});
+    ASSERT_NE(bus, nullptr);
+    GameObject* object = bus->gameObject();
     world.RunFor(1.0f);
     bus->SetEngine(true);
     // The player's pedals, as the input manager would hand them to the bus.

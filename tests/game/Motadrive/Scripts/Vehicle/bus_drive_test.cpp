@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "../CityBusTestSupport.h"
 #include "../VehicleTestSupport.h"
 #include "engine/data/Prefab.h"
 #include "engine/physics/Terrain.h"
@@ -26,20 +27,13 @@ class BusDriveTest : public VehicleTest {
         VehicleTest::SetUp();
         scenes::RegisterCityBusPrefab();
     }
-    /// A static box whose top face is at y = 0.
     BoxCollider* LayGround(const std::shared_ptr<PhysicMaterial>& material) {
-        GameObject* road = GameObject::Create("Road");
-        road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
-        auto* box = road->AddComponent<BoxCollider>();
-        box->SetSize({60.0f, 1.0f, 4000.0f});
-        box->SetSharedMaterial(material);
-        return box;
+        return city_bus_test::LayRoad({60.0f, 1.0f, 4000.0f}, material);
     }
     void SpawnBus(float z = -1800.0f) {
-        GameObject* object = Instantiate("CityBus", {0.0f, 0.6f, z}, Quaternion::identity());
-        ASSERT_NE(object, nullptr);
-        bus = object->GetComponent<MOTA_CarController>();
-        body = object->GetComponent<Rigidbody>();
+        bus = city_bus_test::SpawnCityBus({0.0f, 0.6f, z});
+        ASSERT_NE(bus, nullptr);
+        body = bus->GetComponent<Rigidbody>();
         input = bus->Inputs();
         gearbox = bus->Gearbox();
         ASSERT_NE(input, nullptr);

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../CityBusTestSupport.h"
 #include "../VehicleTestSupport.h"
-#include "engine/data/Prefab.h"
 #include "engine/data/Resources.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "prefabs/CityBus.h"
 
 #include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
@@ -23,15 +21,11 @@ class RecorderTest : public vehicle_test::VehicleTest {
     void SetUp() override {
         VehicleTest::SetUp();
         Resources::Remove("MOTA_Records");
-        scenes::RegisterCityBusPrefab();
-        GameObject* ground = GameObject::Create("Ground");
-        ground->transform()->SetPosition({0.0f, -0.5f, 0.0f});
-        ground->AddComponent<BoxCollider>()->SetSize({600.0f, 1.0f, 600.0f});
-        GameObject* object = Instantiate("CityBus", start, Quaternion::identity());
-        ASSERT_NE(object, nullptr);
-        bus = object->GetComponent<MOTA_CarController>();
-        body = object->GetComponent<Rigidbody>();
-        GameObject* holder = GameObject::Create("MOTA_OtherAddons", object->transform());
+        city_bus_test::LayRoad({600.0f, 1.0f, 600.0f});
+        bus = city_bus_test::SpawnCityBus(start);
+        ASSERT_NE(bus, nullptr);
+        body = bus->GetComponent<Rigidbody>();
+        GameObject* holder = GameObject::Create("MOTA_OtherAddons", bus->transform());
         holder->AddComponent<MOTA_OtherAddons>();
         recorder =
             GameObject::Create("MOTA_Recorder", holder->transform())->AddComponent<MOTA_Recorder>();

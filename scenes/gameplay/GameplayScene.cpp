@@ -6,6 +6,7 @@
 #include "gameplay/PlayerBuses.h"
 #include "gameplay/TownBuilder.h"
 #include "gameplay/TownLevels.h"
+#include "gameplay/TownMap.h"
 #include "gameplay/TownRoute.h"
 #include "gameplay/TownTraffic.h"
 
@@ -29,6 +30,10 @@ GameplayScene BuildGameplayScene(const GameplaySceneSpec& spec) {
     if (GameManager* setUp = scene.route.gameManager)
         if (GameObject* environment = setUp->Environment.get())
             town::BuildTown(environment->transform());
+    for (const town::Street& street : town::Streets())
+        AddMinimapRoad(scene.route.hud, street.center,
+                       street.alongZ ? Vector2{street.width, street.length}
+                                     : Vector2{street.length, street.width});
 
     std::vector<GameObject*> buses;
     for (std::size_t i = 0; i < scene.route.buses.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/TownRoute.h"
 #include "ui/GameplayHud.h"
@@ -62,8 +63,15 @@ const std::vector<levels::LevelSpec>& TownLevels() {
 
 levels::LevelFlowScene BuildTownLevelFlow(const std::vector<GameObject*>& buses,
                                           const GameplayHud& hud) {
-    levels::LevelFlowScene scene = levels::BuildLevelFlow(buses, TownLevels());
+    // The HUD's pause is the one the player meets: it stops the clock at once.
+    levels::LevelFlowScene scene = levels::BuildLevelFlow(buses, TownLevels(), !hud.pause);
     AddContinueButton(hud, scene.flow);
+    // Resetting or giving up while the bus is held at a stop would pull it out mid-shot.
+    const auto& panels = scene.flow->gamePanels;
+    if (panels.size() > GamePlayManager::kHudPanel)
+        if (Canvas* levelHud = panels[GamePlayManager::kHudPanel].get())
+            for (Button* button : levelHud->GetComponentsInChildren<Button>(true))
+                HideDuringStops(hud, button->gameObject());
     return scene;
 }
 

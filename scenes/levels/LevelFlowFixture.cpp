@@ -22,7 +22,7 @@ const std::vector<LevelSpec> kLevels = {
 };
 
 LevelFlowScene BuildLevelFlow(const std::vector<engine::GameObject*>& buses,
-                              const std::vector<LevelSpec>& levels) {
+                              const std::vector<LevelSpec>& levels, bool pauseButton) {
     LevelFlowScene scene;
     engine::GameObject* root = engine::GameObject::Create("LevelFlow");
     scene.flow = root->AddComponent<GamePlayManager>();
@@ -57,7 +57,7 @@ LevelFlowScene BuildLevelFlow(const std::vector<engine::GameObject*>& buses,
     scene.sound = sound->AddComponent<GamePlaySoundManager>();
     scene.sound->bgMusicAudioSource = sound->AddComponent<engine::AudioSource>();
 
-    scene.timer = BuildLevelFlowPanels(nullptr, scene.flow);
+    scene.timer = BuildLevelFlowPanels(nullptr, scene.flow, pauseButton);
     return scene;
 }
 

@@ -37,8 +37,10 @@ struct LevelFlowScene {
 /// The level flow with its panels, the four mode roots, one level object and start point per
 /// entry of `levels`, and the gameplay sound. `buses` are the scene's buses by car index,
 /// authored once and inactive; the level start places the selected one. Call inside a build
-/// scope, like every scene builder.
+/// scope, like every scene builder. A scene whose HUD has its own pause builds the level's
+/// heads-up panel without `pauseButton`.
 LevelFlowScene BuildLevelFlow(const std::vector<engine::GameObject*>& buses,
-                              const std::vector<LevelSpec>& levels = kLevels);
+                              const std::vector<LevelSpec>& levels = kLevels,
+                              bool pauseButton = true);
 
 }  // namespace scenes::levels

@@ -7,8 +7,9 @@
 
 namespace scenes::levels {
 
-CountDownTimer* BuildLevelFlowPanels(engine::Transform* parent, GamePlayManager* flow) {
-    engine::Canvas* hud = BuildLevelHudPanel(parent, flow);
+CountDownTimer* BuildLevelFlowPanels(engine::Transform* parent, GamePlayManager* flow,
+                                     bool pauseButton) {
+    engine::Canvas* hud = BuildLevelHudPanel(parent, flow, pauseButton);
     engine::Canvas* complete = BuildLevelCompletePanel(parent, flow);
     engine::Canvas* fail = BuildLevelFailPanel(parent, flow);
     engine::Canvas* pause = BuildLevelPausePanel(parent, flow);

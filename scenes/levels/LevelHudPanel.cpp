@@ -16,10 +16,10 @@ constexpr int kSortingOrder = 5;  // over the gameplay HUD (0), beneath its pane
 // the level's buttons sit beside them, never over them. A level is won at the route's end or on
 // the win panel, never by a button here.
 const std::vector<ButtonSpec> kHudButtons = {
-    {"Pause", {494, 314}, {100, 60}, &GamePlayManager::GamePause},
-    {"Reset", {374, 314}, {120, 60}, &GamePlayManager::ResetPosition},
+    {"Reset", {484, 314}, {120, 60}, &GamePlayManager::ResetPosition},
     {"Give Up", {-540, -150}, {140, 60}, &GamePlayManager::LevelFail},
 };
+const ButtonSpec kPauseButton = {"Pause", {364, 314}, {100, 60}, &GamePlayManager::GamePause};
 
 constexpr engine::Vector2 kObjectiveAt{0, 228};  ///< px, below the gauges and the compass
 constexpr engine::Vector2 kObjectiveSize{640, 48};
@@ -29,7 +29,8 @@ constexpr engine::Vector2 kTimerAt{0, 172};  ///< px, below the objective
 constexpr engine::Vector2 kTimerSize{160, 48};
 }  // namespace
 
-engine::Canvas* BuildLevelHudPanel(engine::Transform* parent, GamePlayManager* flow) {
+engine::Canvas* BuildLevelHudPanel(engine::Transform* parent, GamePlayManager* flow,
+                                   bool pauseButton) {
     engine::Canvas* canvas = MakePanelCanvas("LevelHudPanel", parent, kSortingOrder);
     engine::Transform* root = canvas->transform();
 
@@ -54,6 +55,7 @@ engine::Canvas* BuildLevelHudPanel(engine::Transform* parent, GamePlayManager* f
     timer->timeText = MakeLabel("TimeText", clock, {}, kTimerSize, "00:00", 30);
 
     MakeButtons(root, kHudButtons, flow);
+    if (pauseButton) MakeButton(root, kPauseButton, flow);
     if (flow) {
         flow->objectiveText = objective;
         flow->playerCheckpointTextInGame = checkpoints;

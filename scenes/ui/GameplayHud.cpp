@@ -1,5 +1,6 @@
 #include "ui/GameplayHud.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Minimap.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/ControlsCompanions.h"
 #include "ui/UiBuild.h"
 
 #include "Fader/Fader.h"
@@ -33,6 +35,11 @@ const Color kGo{0.18f, 0.62f, 0.28f, 1.0f};
 const Color kStop{0.75f, 0.2f, 0.18f, 1.0f};
 const Color kCoin{0.98f, 0.78f, 0.18f, 1.0f};
 const Color kGaugeBack{0.1f, 0.1f, 0.1f, 0.7f};
+const Color kMapRoad{0.78f, 0.8f, 0.82f, 1.0f};
+
+/// The 200 px map spans 800 m: the blocks on either side of the bus and the next stop ahead.
+constexpr float kMapPixelsPerMetre = 0.25f;
+constexpr float kMapRoadMinWidth = 3.0f;  ///< px, so a narrow street still reads as a line
 
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
@@ -197,6 +204,7 @@ void BuildCoins(UIManager& hud, Transform* root) {
 
 void BuildControls(UIManager& hud, GameplayHud& out, Transform* root) {
     RectTransform* controls = ui::MakeStretched("BusControls", root);
+    out.controlsCompanions = controls->gameObject()->AddComponent<ControlsCompanions>();
     RectTransform* pedalsRoot = ui::MakeStretched("MobileControls", controls);
     auto* mobile = root->gameObject()->AddComponent<MOTA_MobileInputs>();
     mobile->mobileCanvas = pedalsRoot->gameObject();
@@ -213,8 +221,10 @@ void BuildControls(UIManager& hud, GameplayHud& out, Transform* root) {
     out.ignition->onClick.Add(&hud, &UIManager::OnClickIgition);
     hud.IgnitionButton = out.ignition->gameObject();
 
+    // The game's one pause: it stops the clock at once. Under the controls root, so the stop
+    // cycle takes it away with the pedals while the passengers leave and board.
     out.pause =
-        ui::MakeButton("PauseButton", root, {kTopRight, {-16, -16}, {64, 64}}, kButton, "II");
+        ui::MakeButton("PauseButton", controls, {kTopRight, {-16, -16}, {64, 64}}, kButton, "II");
     out.pause->onClick.Add(&hud, &UIManager::OnPressPause);
 }
 
@@ -222,7 +232,9 @@ void BuildMinimap(GameplayHud& out, Transform* root) {
     Image* frame = ui::MakeImage("MiniMap", root, {kTopRight, {-16, -96}, {200, 200}}, kGaugeBack);
     frame->gameObject()->AddComponent<Mask>();
     auto* map = frame->gameObject()->AddComponent<Minimap>();
+    map->pixelsPerMetre = kMapPixelsPerMetre;
     map->mapContent = ui::MakeRect("MapContent", frame->transform(), {kCentre, {}, {0, 0}});
+    out.minimapRoads = ui::MakeRect("Roads", map->mapContent.get(), {kCentre, {}, {0, 0}});
     ui::MakeImage("Bus", frame->transform(), {kCentre, {}, {12, 12}}, kCoin)
         ->SetRaycastTarget(false);
 
@@ -326,6 +338,21 @@ void AddMinimapMarker(const GameplayHud& hud, const Vector3& world, Color color)
     const float scale = map->pixelsPerMetre;
     ui::MakeImage("Marker", content, {kCentre, {world.x * scale, world.z * scale}, {10, 10}}, color)
         ->SetRaycastTarget(false);
+}
+
+void AddMinimapRoad(const GameplayHud& hud, const Vector3& centre, Vector2 size) {
+    Minimap* map = hud.minimap;
+    if (!map || !hud.minimapRoads) return;
+    const float scale = map->pixelsPerMetre;
+    const Vector2 drawn{std::max(size.x * scale, kMapRoadMinWidth),
+                        std::max(size.y * scale, kMapRoadMinWidth)};
+    ui::MakeImage("Road", hud.minimapRoads, {kCentre, {centre.x * scale, centre.z * scale}, drawn},
+                  kMapRoad)
+        ->SetRaycastTarget(false);
+}
+
+void HideDuringStops(const GameplayHud& hud, GameObject* object) {
+    if (hud.controlsCompanions && object) hud.controlsCompanions->companions.emplace_back(object);
 }
 
 void RegisterOfferPrefabs() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -11,6 +12,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -131,18 +136,44 @@ class TaskQueue {
     size_t head_ = 0;
 };
 
-/// One ParallelFor in flight: indices are claimed one at a time by the caller and the workers
-/// that join it.
+/// A worker idle for less than this keeps polling for work instead of sleeping: a step's
+/// parallel phases come a few hundred microseconds apart, and waking a sleeping thread costs
+/// about as much as the phase itself.
+constexpr auto kSpinBeforeSleep = std::chrono::microseconds(1000);
+
+/// Pauses the caller spins through while joined workers finish before it yields its core.
+constexpr int kCallerSpins = 20000;
+
+void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+/// The pool's one ParallelFor slot. The caller fills it and opens seats; workers take a seat
+/// (spinning ones at once, sleeping ones once woken) and claim indices one at a time with the
+/// caller. The caller then closes the seats and waits only for the workers that sat down.
 struct Batch {
     void (*body)(void*, int) = nullptr;
     void* context = nullptr;
     int count = 0;
     std::atomic<int> next{0};
-    int seats = 0;    ///< workers that may still join; guarded by the pool's mutex
-    int working = 0;  ///< workers inside; likewise
+    std::atomic<int> seats{0};     ///< workers that may still join; 0 while closed
+    std::atomic<int> finished{0};  ///< workers that joined and have drained
 
     void Drain() {
-        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) body(context, i);
+        for (int i = next.fetch_add(1, std::memory_order_relaxed); i < count;
+             i = next.fetch_add(1, std::memory_order_relaxed))
+            body(context, i);
+    }
+
+    bool TakeSeat() {
+        int free = seats.load(std::memory_order_relaxed);
+        while (free > 0)
+            if (seats.compare_exchange_weak(free, free - 1, std::memory_order_acquire)) return true;
+        return false;
     }
 };
 
@@ -163,9 +194,10 @@ class WorkerPool {
         TaskQueue dropped;
         {
             std::lock_guard lock(mutex_);
-            stopping_ = true;
+            stopping_.store(true);
             g_shuttingDown.store(true);
             std::swap(dropped, queue_);
+            queued_.store(0);
         }
         wake_.notify_all();
         while (!dropped.empty()) TaskState::Drop(dropped.pop());
@@ -183,62 +215,102 @@ class WorkerPool {
             if (task->queued) return;
             task->queued = true;
             queue_.push(std::move(task));
+            queued_.fetch_add(1);
         }
         wake_.notify_one();
     }
 
     int Count() const { return static_cast<int>(workers_.size()); }
 
-    void ParallelFor(Batch& batch, int helpers) {
-        {
-            std::lock_guard lock(mutex_);
-            if (batch_ || stopping_) helpers = 0;
-            if (helpers > 0) {
-                batch.seats = helpers;
-                batch_ = &batch;
+    void ParallelFor(void (*body)(void*, int), void* context, int count, int helpers) {
+        if (batchInUse_.exchange(true, std::memory_order_acquire)) {
+            // Another call holds the slot (or this is one from inside a body): run alone.
+            for (int i = 0; i < count; ++i) body(context, i);
+            return;
+        }
+        batch_.body = body;
+        batch_.context = context;
+        batch_.count = count;
+        batch_.next.store(0, std::memory_order_relaxed);
+        batch_.finished.store(0, std::memory_order_relaxed);
+        batch_.seats.store(helpers);  // publishes the fields above
+        // Workers already spinning take seats at once; sleepers are woken for the rest only.
+        const int wake = std::min(helpers - spinning_.load(), sleeping_.load());
+        if (wake > 0) {
+            // Taking the lock orders this after a sleeper's last look at the seats.
+            { std::lock_guard lock(mutex_); }
+            for (int i = 0; i < wake; ++i) wake_.notify_one();
+        }
+        batch_.Drain();
+        const int joined = helpers - batch_.seats.exchange(0, std::memory_order_acq_rel);
+        // Those who joined are each at most one index from done.
+        for (int spins = 0; batch_.finished.load(std::memory_order_acquire) < joined; ++spins) {
+            if (spins < kCallerSpins) {
+                CpuRelax();
+            } else {
+                std::this_thread::yield();  // a joined worker was preempted mid-index
             }
         }
-        for (int i = 0; i < helpers; ++i) wake_.notify_one();
-        batch.Drain();
-        if (helpers == 0) return;
-        std::unique_lock lock(mutex_);
-        batch_ = nullptr;  // nobody joins any more; wait for those inside
-        batchDone_.wait(lock, [&] { return batch.working == 0; });
+        batchInUse_.store(false, std::memory_order_release);
     }
 
   private:
     void WorkLoop() {
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point idleSince = Clock::now();
+        bool spinner = false;  ///< counted in spinning_
         for (;;) {
-            std::shared_ptr<TaskState> task;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] {
-                    return stopping_ || !queue_.empty() || (batch_ && batch_->seats > 0);
-                });
-                if (stopping_) return;
-                if (batch_ && batch_->seats > 0) {
-                    Batch* batch = batch_;
-                    --batch->seats;
-                    ++batch->working;
-                    lock.unlock();
-                    batch->Drain();
-                    lock.lock();
-                    if (--batch->working == 0) batchDone_.notify_all();
+            if (batch_.TakeSeat()) {
+                batch_.Drain();
+                batch_.finished.fetch_add(1, std::memory_order_release);
+                idleSince = Clock::now();
+                continue;
+            }
+            if (queued_.load(std::memory_order_relaxed) > 0) {
+                std::shared_ptr<TaskState> task;
+                {
+                    std::lock_guard lock(mutex_);
+                    if (!queue_.empty()) {
+                        task = queue_.pop();
+                        task->queued = false;
+                        queued_.fetch_sub(1);
+                    }
+                }
+                if (task) {
+                    TaskState::Execute(task);
+                    idleSince = Clock::now();
                     continue;
                 }
-                task = queue_.pop();
-                task->queued = false;
             }
-            TaskState::Execute(task);
+            if (stopping_.load(std::memory_order_relaxed)) return;
+            if (Clock::now() - idleSince < kSpinBeforeSleep) {
+                if (!spinner) spinning_.fetch_add(1);
+                spinner = true;
+                for (int i = 0; i < 16; ++i) CpuRelax();
+                continue;
+            }
+            if (spinner) spinning_.fetch_sub(1);
+            spinner = false;
+            std::unique_lock lock(mutex_);
+            sleeping_.fetch_add(1);
+            wake_.wait(lock, [this] {
+                return stopping_.load() || !queue_.empty() || batch_.seats.load() > 0;
+            });
+            sleeping_.fetch_sub(1);
+            if (stopping_.load()) return;
+            idleSince = Clock::now();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::condition_variable batchDone_;
     TaskQueue queue_;
-    Batch* batch_ = nullptr;
-    bool stopping_ = false;
+    std::atomic<int> queued_{0};    ///< entries in queue_, read without the lock
+    std::atomic<int> sleeping_{0};  ///< workers waiting on wake_
+    std::atomic<int> spinning_{0};  ///< idle workers polling for work
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> batchInUse_{false};
+    Batch batch_;
     std::vector<std::thread> workers_;
 };
 
@@ -347,17 +419,13 @@ int Tasks::WorkerCount() {
 
 void Tasks::ParallelFor(int count, int threads, void (*body)(void*, int), void* context) {
     if (count <= 0 || !body) return;
-    Batch batch;
-    batch.body = body;
-    batch.context = context;
-    batch.count = count;
     const int helpers = std::min(threads, count) - 1;
     if (helpers <= 0) {
-        batch.Drain();
+        for (int i = 0; i < count; ++i) body(context, i);
         return;
     }
     WorkerPool& pool = Pool();
-    pool.ParallelFor(batch, std::min(helpers, pool.Count()));
+    pool.ParallelFor(body, context, count, std::min(helpers, pool.Count()));
 }
 
 }  // namespace engine

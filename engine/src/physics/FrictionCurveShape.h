@@ -1,6 +1,7 @@
 #pragma once
 // The friction curve's spline, shared by WheelFrictionCurve and the tyre solver, which samples
-// value and slope together many times a step.
+// value and slope together many times a step: the points are kept with the reciprocals and the
+// stiffness-scaled heights a sample needs, so a sample divides by nothing.
 #include <algorithm>
 #include <cmath>
 
@@ -10,46 +11,47 @@ namespace engine::detail {
 
 /// The curve's points, kept apart so the spline never divides by zero.
 struct CurvePoints {
-    float xe, ye, xa, ya;
-    float stiffness;
+    float xe, xa;          ///< slip of the extremum and of the asymptote
+    float ye, ya;          ///< force per newton of load there, stiffness included
+    float invXe, invSpan;  ///< 1/xe and 1/(xa − xe)
 
     explicit CurvePoints(const WheelFrictionCurve& c)
         : xe(std::max(c.extremumSlip, 1e-4f)),
-          ye(c.extremumValue),
           xa(std::max(c.asymptoteSlip, xe + 1e-4f)),
-          ya(c.asymptoteValue),
-          stiffness(c.stiffness) {}
+          ye(c.extremumValue * c.stiffness),
+          ya(c.asymptoteValue * c.stiffness),
+          invXe(1.0f / xe),
+          invSpan(1.0f / (xa - xe)) {}
 
-    /// Force per newton of load at |slip|, stiffness included.
-    float Value(float slip) const {
+    /// Force per newton of load at |slip| and its derivative along |slip| (negative past the
+    /// extremum where the curve falls), stiffness included.
+    void Sample(float slip, float& value, float& slope) const {
         const float s = std::abs(slip);
-        float y;
         if (s < xe) {
             // Hermite from (0, 0) with slope 2·ye/xe to the extremum with slope 0.
-            const float t = s / xe;
-            y = ye * (2.0f * t - t * t);
+            const float t = s * invXe;
+            value = ye * (2.0f * t - t * t);
+            slope = ye * (2.0f - 2.0f * t) * invXe;
         } else if (s < xa) {
-            const float t = (s - xe) / (xa - xe);
-            y = ye + (ya - ye) * (3.0f * t * t - 2.0f * t * t * t);
+            const float t = (s - xe) * invSpan;
+            value = ye + (ya - ye) * (3.0f * t * t - 2.0f * t * t * t);
+            slope = (ya - ye) * (6.0f * t - 6.0f * t * t) * invSpan;
         } else {
-            y = ya;
+            value = ya;
+            slope = 0.0f;
         }
-        return y * stiffness;
     }
 
-    /// d(Value)/d|slip|, stiffness included; may be negative past the extremum.
+    float Value(float slip) const {
+        float value, slope;
+        Sample(slip, value, slope);
+        return value;
+    }
+
     float Slope(float slip) const {
-        const float s = std::abs(slip);
-        float d;
-        if (s < xe) {
-            d = ye * (2.0f - 2.0f * s / xe) / xe;
-        } else if (s < xa) {
-            const float t = (s - xe) / (xa - xe);
-            d = (ya - ye) * (6.0f * t - 6.0f * t * t) / (xa - xe);
-        } else {
-            d = 0.0f;
-        }
-        return d * stiffness;
+        float value, slope;
+        Sample(slip, value, slope);
+        return slope;
     }
 };
 

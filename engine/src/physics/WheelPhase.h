@@ -35,9 +35,7 @@ struct WheelOutcome {
     btVector3 force{0, 0, 0};  ///< N on the vehicle at `at`; a dynamic ground takes the reverse
     btVector3 at{0, 0, 0};     ///< m, world
     Rigidbody* groundBody = nullptr;
-    Collider* ground = nullptr;  ///< what the wheel's hit records
     bool push = false;
-    bool recordGround = false;
     bool reportBadInput = false;
     bool reportBadForce = false;
 };

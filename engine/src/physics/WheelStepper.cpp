@@ -109,7 +109,7 @@ struct WheelStepper {
     static void DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBody& body,
                            const BodyFrame& frame, float dt, WheelOutcome& out);
     /// A wheel in the air, or on a body that does not drive: no forces.
-    static void IdleWheel(WheelCollider& w, const WheelContact& c, float dt, WheelOutcome& out);
+    static void IdleWheel(WheelCollider& w, const WheelContact& c, float dt);
 };
 
 bool WheelStepper::CheckAsleep(btRigidBody& body, const std::vector<WheelCollider*>& wheels) {
@@ -204,8 +204,8 @@ float WheelStepper::SuspensionLoad(const WheelCollider& w, const WheelContact& c
     return std::max(load, 0.0f);
 }
 
-void WheelStepper::IdleWheel(WheelCollider& w, const WheelContact& c, float dt, WheelOutcome& out) {
-    out.recordGround = true;
+void WheelStepper::IdleWheel(WheelCollider& w, const WheelContact& c, float dt) {
+    w.hit_.collider = c.ground;
     if (!c.grounded) {
         w.hit_.point = w.hit_.normal = w.hit_.forwardDir = w.hit_.sidewaysDir = Vector3::zero();
         w.hit_.force = w.hit_.forwardSlip = w.hit_.sidewaysSlip = 0.0f;
@@ -217,7 +217,6 @@ void WheelStepper::IdleWheel(WheelCollider& w, const WheelContact& c, float dt, 
     w.omega_ = 0.0f;
     w.hit_.point = FromBt(c.point);
     w.hit_.normal = FromBt(c.normal);
-    out.ground = c.ground;
 }
 
 void WheelStepper::DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBody& body,
@@ -232,7 +231,9 @@ void WheelStepper::DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBo
         vel -= ground->getVelocityInLocalPoint(c.point - ground->getWorldTransform().getOrigin());
     const float load = SuspensionLoad(w, c, -vel.dot(c.up), effMass, dt);
 
-    const Quaternion steer = c.rotation * Quaternion::AngleAxis(w.steerAngle, Vector3::up());
+    const Quaternion steer = w.steerAngle == 0.0f
+                                 ? c.rotation
+                                 : c.rotation * Quaternion::AngleAxis(w.steerAngle, Vector3::up());
     btVector3 side = c.normal.cross(ToBt(steer * Vector3::forward()));
     if (side.length2() < 1e-8f) side = ToBt(steer * Vector3::right());
     side.normalize();
@@ -273,8 +274,7 @@ void WheelStepper::DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBo
     w.hit_.force = load;
     w.hit_.forwardSlip = tyre.slipX;
     w.hit_.sidewaysSlip = tyre.slipY;
-    out.recordGround = true;
-    out.ground = c.ground;
+    w.hit_.collider = c.ground;
 }
 
 void WheelStepper::Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
@@ -316,7 +316,7 @@ void WheelStepper::Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float d
         if (c.grounded && drives) {
             DriveWheel(w, c, body, frame, dt, out[i]);
         } else {
-            IdleWheel(w, c, dt, out[i]);
+            IdleWheel(w, c, dt);
         }
     }
 }
@@ -342,7 +342,6 @@ void WheelStepper::Apply(Rigidbody* rb, const WheelOutcome* out) {
                 ground.activate(true);
             }
         }
-        if (o.recordGround) w.hit_.collider = o.ground;
     }
 }
 

@@ -67,6 +67,7 @@ Scene* GameObject::scene() const {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) behaviourHooks_ |= b->hookMask();
     components_.push_back(std::move(component));
     World::Current()->OnComponentAttached(this, raw);
 }

@@ -22,7 +22,8 @@ Vector3 PreStepVelocity(const Collider* c) {
 }
 
 template <class Fn>
-void ForEachReceiver(GameObject* go, Fn&& fn) {
+void ForEachReceiver(GameObject* go, std::uint32_t hook, Fn&& fn) {
+    if ((go->behaviourHooks() & hook) == 0) return;
     Ref<GameObject> guard(go);
     // Index walk: a handler may add components while we go.
     for (std::size_t i = 0; guard && i < go->components().size(); ++i) {
@@ -171,6 +172,12 @@ void ContactTracker::SendSide(Collider* self, Collider* other, const Pair& pair,
     GameObject* own = self->gameObject();
     Rigidbody* body = SimulatedBodyOf(self);
     GameObject* bodyObject = body ? body->gameObject() : nullptr;
+    // Most pairs (a car's sensing box over the road, a kerb under a wheel) have no listener
+    // on this side.
+    const std::uint32_t hook = pair.trigger ? kTriggerMessages : kCollisionMessages;
+    if ((!own || (own->behaviourHooks() & hook) == 0) &&
+        (!bodyObject || (bodyObject->behaviourHooks() & hook) == 0))
+        return;
     Ref<Collider> otherRef(other);
     Ref<Collider> selfRef(self);
 
@@ -211,9 +218,9 @@ void ContactTracker::SendSide(Collider* self, Collider* other, const Pair& pair,
         }
     };
     Ref<GameObject> bodyRef(bodyObject);
-    if (own && own->activeInHierarchy()) ForEachReceiver(own, call);
+    if (own && own->activeInHierarchy()) ForEachReceiver(own, hook, call);
     if (bodyRef && bodyRef.get() != own && bodyRef->activeInHierarchy())
-        ForEachReceiver(bodyRef.get(), call);
+        ForEachReceiver(bodyRef.get(), hook, call);
 }
 
 void ContactTracker::Remove(Collider* c) {

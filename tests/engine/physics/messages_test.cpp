@@ -81,6 +81,31 @@ TEST_F(MessagesTest, AResizedTriggerMeetsWhatItsNewSizeReaches) {
     }
 }
 
+// Messages skip objects where no behaviour can hear them: a listener added later, or one
+// whose handler comes from its base class, still hears every message.
+TEST_F(MessagesTest, ListenersAddedLaterOrInheritingTheirHandlerHear) {
+    struct HearsExits : engine::Behaviour {
+        int exits = 0;
+        void OnTriggerExit(engine::Collider*) override { ++exits; }
+    };
+    struct InheritsExits : HearsExits {};
+    struct HearsStays : engine::Behaviour {
+        int stays = 0;
+        void OnCollisionStay(const engine::Collision&) override { ++stays; }
+    };
+    Ground();
+    BoxCollider* zone = Trigger("Zone", Vector3(0, 1, 0), Vector3(4, 2, 4));
+    Rigidbody* crate = DynamicBox("Crate", Vector3(0, 0.5f, 0), Vector3::one(), 10);
+    Step(20);  // resting on the ground and inside the zone, heard by nobody
+    auto* stays = crate->gameObject()->AddComponent<HearsStays>();
+    auto* exits = zone->gameObject()->AddComponent<InheritsExits>();
+    Step(5);
+    EXPECT_EQ(stays->stays, 5);
+    crate->transform()->SetPosition(Vector3(10, 0.5f, 0));
+    Step(2);
+    EXPECT_EQ(exits->exits, 1);
+}
+
 TEST_F(MessagesTest, ManyPairsInOneStepEachEnterAndStayOnce) {
     engine::Physics::SetGravity(Vector3::zero());
     Trigger("Zone", Vector3::zero(), Vector3(100, 4, 100));

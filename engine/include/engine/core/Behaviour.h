@@ -18,6 +18,8 @@ enum HookBits : std::uint32_t {
     kFixedUpdate = 1u << 0,
     kUpdate = 1u << 1,
     kLateUpdate = 1u << 2,
+    kTriggerMessages = 1u << 3,    ///< any of OnTriggerEnter, Stay, Exit
+    kCollisionMessages = 1u << 4,  ///< any of OnCollisionEnter, Stay, Exit
 };
 
 /// Identifies a member function for cancel and query without calling it.
@@ -141,6 +143,16 @@ constexpr std::uint32_t HookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) mask |= kUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>)
         mask |= kLateUpdate;
+    using TriggerHook = void (Behaviour::*)(Collider*);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ||
+                  !std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>)
+        mask |= kTriggerMessages;
+    using CollisionHook = void (Behaviour::*)(const Collision&);
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook> ||
+                  !std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>)
+        mask |= kCollisionMessages;
     return mask;
 }
 

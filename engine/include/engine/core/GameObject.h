@@ -64,6 +64,9 @@ class GameObject final : public Object {
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Every hook (detail::HookBits) any behaviour ever added here overrides, so a message
+    /// nobody on the object can hear is not walked through its components.
+    std::uint32_t behaviourHooks() const { return behaviourHooks_; }
 
     /// First active object with this name; a path "a/b" walks down from a root.
     static GameObject* Find(std::string_view name);
@@ -82,6 +85,7 @@ class GameObject final : public Object {
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t behaviourHooks_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

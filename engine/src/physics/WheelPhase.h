@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "TyreModel.h"
 #include "engine/core/Quaternion.h"
 
 namespace engine {
@@ -28,6 +29,12 @@ struct WheelContact {
     Collider* ground = nullptr;
     Rigidbody* groundBody = nullptr;
     float sprung = 0.0f;  ///< kg of the body this wheel carries
+    // Of a wheel that drives its body this step:
+    bool drives = false;
+    bool pushesGround = false;  ///< the ground is a dynamic body and takes the reaction
+    float load = 0.0f;          ///< N along `up`
+    btVector3 forward{0, 0, 1}, side{1, 0, 0};  ///< of the tyre on the ground
+    Tyre tyre;
 };
 
 /// What one wheel's solution asks for.

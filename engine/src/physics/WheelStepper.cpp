@@ -105,7 +105,8 @@ struct BodyFrame {
 
 struct WheelStepper {
     /// The first half of a vehicle's wheel phase: reads the world, writes only the vehicle's
-    /// wheels and its own activation, and leaves forces and log lines in `out`.
+    /// wheels, its own body's forces and activation, and leaves ground reactions and log lines
+    /// in `out`.
     static void Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float dt, WheelOutcome* out);
     /// The second half, on the stepping thread in vehicle order.
     static void Apply(Rigidbody* rb, const WheelOutcome* out);
@@ -129,7 +130,8 @@ struct WheelStepper {
     static void PrepareDrive(WheelCollider& w, WheelContact& c, btRigidBody& body,
                              const BodyFrame& frame, float dt);
     /// With its tyre solved: the wheel's forces on its body and ground, and its spin.
-    static void FinishDrive(WheelCollider& w, const WheelContact& c, float dt, WheelOutcome& out);
+    static void FinishDrive(WheelCollider& w, const WheelContact& c, btRigidBody& body, float dt,
+                            WheelOutcome& out);
     /// A wheel in the air, or on a body that does not drive: no forces.
     static void IdleWheel(WheelCollider& w, const WheelContact& c, float dt);
 };
@@ -281,7 +283,7 @@ void WheelStepper::PrepareDrive(WheelCollider& w, WheelContact& c, btRigidBody& 
     c.tyre.out = TyreOutput{};
 }
 
-void WheelStepper::FinishDrive(WheelCollider& w, const WheelContact& c, float dt,
+void WheelStepper::FinishDrive(WheelCollider& w, const WheelContact& c, btRigidBody& body, float dt,
                                WheelOutcome& out) {
     const TyreOutput& tyre = c.tyre.out;
     const btVector3 force = c.up * c.load + c.forward * tyre.fx - c.side * tyre.fy;
@@ -291,10 +293,14 @@ void WheelStepper::FinishDrive(WheelCollider& w, const WheelContact& c, float dt
         out.reportBadForce = true;
         return;
     }
-    out.push = true;
-    out.force = force;
-    out.at = at;
-    out.groundBody = c.pushesGround ? c.groundBody : nullptr;
+    // The vehicle's own body is touched by this solve alone; a ground body may carry several
+    // vehicles and takes its reactions on the stepping thread.
+    body.applyForce(force, at - body.getWorldTransform().getOrigin());
+    if (c.pushesGround) {
+        out.groundBody = c.groundBody;
+        out.force = force;
+        out.at = at;
+    }
     w.omega_ = tyre.omega;
     w.spin_ = std::fmod(w.spin_ + w.omega_ * dt, 2.0f * Mathf::PI);
     w.hit_.point = FromBt(c.point);
@@ -362,7 +368,7 @@ void WheelStepper::Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float d
         const WheelContact& c = contacts[i];
         if (!c.valid) continue;
         if (c.drives) {
-            FinishDrive(*wheels[i], c, dt, out[i]);
+            FinishDrive(*wheels[i], c, body, dt, out[i]);
         } else {
             IdleWheel(*wheels[i], c, dt);
         }
@@ -371,8 +377,6 @@ void WheelStepper::Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float d
 
 void WheelStepper::Apply(Rigidbody* rb, const WheelOutcome* out) {
     BodyState& bs = *detail::StateOf(rb);
-    btRigidBody& body = *bs.body;
-    const btVector3 com = body.getWorldTransform().getOrigin();
     for (std::size_t i = 0; i < bs.wheels.size(); ++i) {
         WheelCollider& w = *bs.wheels[i];
         const WheelOutcome& o = out[i];
@@ -382,13 +386,10 @@ void WheelStepper::Apply(Rigidbody* rb, const WheelOutcome* out) {
         if (o.reportBadForce)
             Debug::LogError("WheelCollider on " + w.gameObject()->name +
                             " produced a non-finite force; it was dropped");
-        if (o.push) {
-            body.applyForce(o.force, o.at - com);
-            if (o.groundBody) {
-                btRigidBody& ground = *detail::StateOf(o.groundBody)->body;
-                ground.applyForce(-o.force, o.at - ground.getWorldTransform().getOrigin());
-                ground.activate(true);
-            }
+        if (o.groundBody) {
+            btRigidBody& ground = *detail::StateOf(o.groundBody)->body;
+            ground.applyForce(-o.force, o.at - ground.getWorldTransform().getOrigin());
+            ground.activate(true);
         }
     }
 }

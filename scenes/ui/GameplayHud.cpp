@@ -34,7 +34,6 @@ const Color kButton{0.16f, 0.45f, 0.78f, 1.0f};
 const Color kGo{0.18f, 0.62f, 0.28f, 1.0f};
 const Color kStop{0.75f, 0.2f, 0.18f, 1.0f};
 const Color kCoin{0.98f, 0.78f, 0.18f, 1.0f};
-const Color kOnCoin{0.12f, 0.09f, 0.02f, 1.0f};  ///< labels on gold: white would not read
 const Color kGaugeBack{0.1f, 0.1f, 0.1f, 0.7f};
 const Color kMapRoad{0.78f, 0.8f, 0.82f, 1.0f};
 
@@ -307,7 +306,6 @@ GameObject* BuildOffer(const char* name, const char* title, const char* body,
     Button* coins = ui::MakeButton("PayCoins", box->transform(),
                                    {{0.5f, 0.0f}, {-205, 24}, {190, 60}}, kCoin, "1000 coins");
     coins->onClick.Add(offer, payWithCoins);
-    coins->GetComponentInChildren<TextBase>()->SetColor(kOnCoin);
     Button* video = ui::MakeButton("PayVideo", box->transform(), {{0.5f, 0.0f}, {0, 24}, {190, 60}},
                                    kGo, "Watch video");
     video->onClick.Add(offer, payWithVideo);

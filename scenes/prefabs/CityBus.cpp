@@ -16,6 +16,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Primitives.h"
 
+#include "Motadrive/Scripts/Camera/MOTA_WheelCamera.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_AeroDynamics.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axle.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Axles.h"
@@ -53,6 +54,10 @@ const Vector3 kBodySize{2.55f, 2.8f, 12.0f};  ///< m
 constexpr float kTankCapacity = 200.0f;       ///< l
 // 0.225 l/s at a cruising 1500 rpm: a full tank lasts about 15 minutes of driving, a level.
 constexpr float kFuelPerRawBurn = 0.00015f;  ///< l per unit of raw burn
+// The wheel view looks forward along the driver's side from low down, behind the front wheel.
+constexpr float kWheelCameraClearance = 0.5f;   ///< m out from the body's side
+constexpr float kWheelCameraY = 0.6f;           ///< m above the root
+constexpr float kWheelCameraBehindAxle = 2.2f;  ///< m
 
 GameObject* Part(const char* name, Transform* root) {
     return GameObject::Create(name, root);
@@ -99,6 +104,15 @@ MOTA_Axle* AddAxle(const char* name, Transform* manager, Transform* models, floa
     axle->maxBrakeTorque = kMaxBrakeTorque;
     axle->antirollForce = 20000.0f;
     return axle;
+}
+
+/// The wheel view's mount, from where the player sees the tyre, the flank and the road ahead.
+/// Like the hood camera's it has no rigid body: it moves with the bus's.
+void AddWheelCameraMount(Transform* root) {
+    GameObject* mount = Part("MOTA_WheelCamera", root);
+    mount->transform()->SetLocalPosition({-(kBodySize.x * 0.5f + kWheelCameraClearance),
+                                          kWheelCameraY, kFrontAxleZ - kWheelCameraBehindAxle});
+    mount->AddComponent<MOTA_WheelCamera>();
 }
 
 }  // namespace
@@ -196,6 +210,7 @@ GameObject* BuildCityBus() {
     AddCityBusCustomization(root);
     AddCityBusEffects(root);
     AddCityBusCockpit(root);
+    AddWheelCameraMount(root);
     return bus;
 }
 

@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "../../game/Motadrive/Scripts/CityBusTestSupport.h"
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
+#include "prefabs/PlayerCamera.h"
 
+#include "Motadrive/Scripts/Camera/MOTA_Camera.h"
 #include "Motadrive/Scripts/Camera/MOTA_HoodCamera.h"
+#include "Motadrive/Scripts/Camera/MOTA_WheelCamera.h"
 #include "Motadrive/Scripts/Inputs/MOTA_Inputs.h"
+#include "Motadrive/Scripts/Manager/MOTA_SceneManager.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_AeroDynamics.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_DetachablePart.h"
@@ -24,6 +32,7 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Visual_Dashboard.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelBlur.h"
+#include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
 
 using namespace engine;
 
@@ -119,6 +128,59 @@ TEST_F(CityBusTest, TheCockpitFollowsTheDriveAndFastWheelsBlur) {
         EXPECT_LE(shown, 1.0f);
         EXPECT_NEAR(shown, blur->blurIntensity[i], 1e-5f);
     }
+}
+
+TEST_F(CityBusTest, ThePlayerCameraCyclesThroughTheWheelViewWhichRidesBesideTheFrontWheel) {
+    using Mode = MOTA_Camera::CameraMode;
+    MOTA_SceneManager::Instance();  // hears the rig's spawn, as in the gameplay scene
+    MOTA_Camera* rig = scenes::BuildPlayerCamera();
+    rig->SetTarget(bus);
+    world.Frame();
+    const MOTA_WheelCamera* mount = bus->GetComponentInChildren<MOTA_WheelCamera>();
+    ASSERT_NE(mount, nullptr);
+
+    std::vector<Mode> cycle;
+    for (int i = 0; i < 5; ++i) {
+        rig->ChangeCamera();
+        world.Frame();
+        cycle.push_back(rig->cameraMode);
+    }
+    EXPECT_EQ(cycle,
+              (std::vector<Mode>{Mode::FPS, Mode::WHEEL, Mode::FIXED, Mode::CINEMATIC, Mode::TPS}));
+
+    rig->ChangeCamera();
+    rig->ChangeCamera();
+    auto pedals = std::make_shared<MOTA_Inputs>();
+    pedals->throttleInput = 0.6f;
+    bus->Inputs()->OverrideInputs(pedals);
+    bus->Inputs()->overrideExternalInputs = true;
+    bus->SetEngine(true);
+    world.RunFor(4.0f);
+    ASSERT_GT(bus->speed, 5.0f);
+    // Neither the bus's own parts nor the road hide the view, so it holds while the bus drives.
+    ASSERT_EQ(rig->cameraMode, Mode::WHEEL);
+    EXPECT_EQ(rig->transform()->parent(), mount->transform());
+    const Transform* view = rig->actualCamera->transform();
+    EXPECT_LT((view->position() - mount->transform()->position()).magnitude(), 1e-3f);
+    const Transform* body = bus->transform();
+    EXPECT_GT(Vector3::Dot(view->forward(), body->forward()), 0.99f) << "looks ahead";
+    // Low and outside the body, with the nearest wheel a front wheel a little way ahead.
+    const Vector3 local = body->InverseTransformPoint(view->position());
+    const Bounds shell = bus->transform()->Find("Body")->GetComponent<BoxCollider>()->bounds();
+    EXPECT_FALSE(shell.Contains(view->position()));
+    EXPECT_LT(local.y, 1.0f);
+    std::vector<Vector3> wheels;
+    for (const auto& wheel : bus->AllWheelColliders())
+        wheels.push_back(body->InverseTransformPoint(wheel->transform()->position()));
+    const auto distance = [&local](const Vector3& a, const Vector3& b) {
+        return (a - local).magnitude() < (b - local).magnitude();
+    };
+    const auto byZ = [](const Vector3& a, const Vector3& b) { return a.z < b.z; };
+    const Vector3 nearest = *std::min_element(wheels.begin(), wheels.end(), distance);
+    EXPECT_FLOAT_EQ(nearest.z, std::max_element(wheels.begin(), wheels.end(), byZ)->z);
+    EXPECT_GT(nearest.x * local.x, 0.0f) << "on the wheel's side";
+    EXPECT_GT(nearest.z - local.z, 0.5f);
+    EXPECT_LT(nearest.z - local.z, 3.0f);
 }
 
 }  // namespace

@@ -74,6 +74,12 @@ class VehicleTest : public testing_support::WorldTest {
         root->AddComponent<engine::Rigidbody>();
         return root->AddComponent<MOTA_CarController>();
     }
+    /// The same vehicle floating: without gravity only the test and the vehicle's parts move it.
+    MOTA_CarController* MakeFloatingVehicle(const char* name = "Vehicle") {
+        MOTA_CarController* vehicle = MakeVehicle(name);
+        vehicle->GetComponent<engine::Rigidbody>()->SetUseGravity(false);
+        return vehicle;
+    }
 
     MOTA_Settings* settings = nullptr;
     MOTA_GroundMaterials* grounds = nullptr;

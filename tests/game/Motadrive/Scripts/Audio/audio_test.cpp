@@ -25,9 +25,8 @@ class AudioTest : public vehicle_test::VehicleTest {
   protected:
     void SetUp() override {
         VehicleTest::SetUp();
-        car = MakeVehicle("Bus");
+        car = MakeFloatingVehicle("Bus");
         car->transform()->SetPosition({10.0f, 0.0f, 5.0f});
-        car->GetComponent<Rigidbody>()->SetUseGravity(false);
         vehicle_test::AddPart<MOTA_Engine>(car->transform(), "Engine");
         vehicle_test::AddPart<MOTA_Gearbox>(car->transform(), "Gearbox");
         vehicle_test::AddWheel(car->transform(), {0.8f, 0.0f, 1.0f});

@@ -94,9 +94,8 @@ TEST_F(SceneManagerTest, ThreeArgumentRegistrationSwitchesTheEngine) {
 }
 
 TEST_F(SceneManagerTest, TransportKeepsOrClearsTheMotion) {
-    MOTA_CarController* bus = MakeVehicle("Bus");
+    MOTA_CarController* bus = MakeFloatingVehicle("Bus");
     auto* body = bus->GetComponent<Rigidbody>();
-    body->SetUseGravity(false);
     auto* axles = AddPart<MOTA_Axles>(bus->transform(), "Axles");
     MOTA_Axle* axle = AddAxle(axles, 0.0f);
     engine::WheelCollider* wheel = axle->leftWheelCollider->WheelCollider();

@@ -19,9 +19,8 @@ class AeroDynamicsTest : public VehicleTest {
   protected:
     void SetUp() override {
         VehicleTest::SetUp();
-        hub = MakeVehicle();
+        hub = MakeFloatingVehicle();
         body = hub->GetComponent<Rigidbody>();
-        body->SetUseGravity(false);
         body->SetMass(1.0f);
         aero = AddPart<MOTA_AeroDynamics>(hub->transform(), "Aero");
     }

@@ -20,8 +20,7 @@ class AxleWheelTest : public VehicleTest {
   protected:
     void SetUp() override {
         VehicleTest::SetUp();
-        hub = MakeVehicle();
-        hub->GetComponent<Rigidbody>()->SetUseGravity(false);
+        hub = MakeFloatingVehicle();
         manager = AddPart<MOTA_Axles>(hub->transform(), "Axles");
         axle = AddAxle(manager, 1.2f);
         left = axle->leftWheelCollider.get();

@@ -22,8 +22,7 @@ class BodyTiltTest : public vehicle_test::VehicleTest {
   protected:
     void SetUp() override {
         VehicleTest::SetUp();
-        car = MakeVehicle();
-        car->GetComponent<Rigidbody>()->SetUseGravity(false);
+        car = MakeFloatingVehicle();
         wheel = vehicle_test::AddWheel(car->transform(), {0.8f, 0.0f, 1.0f});
         GameObject* holder = GameObject::Create("Addons", car->transform());
         holder->AddComponent<MOTA_OtherAddons>();

@@ -26,9 +26,8 @@ class HubTest : public VehicleTest {
   protected:
     void SetUp() override {
         VehicleTest::SetUp();
-        hub = MakeVehicle();
+        hub = MakeFloatingVehicle();
         body = hub->GetComponent<Rigidbody>();
-        body->SetUseGravity(false);
         body->SetMass(1000.0f);
         manager = AddPart<MOTA_Axles>(hub->transform(), "Axles");
     }
@@ -142,8 +141,7 @@ TEST_F(HubTest, TheWheelDivisorCountsTwoWheelsPerPoweredAxleUpToForty) {
     };
     const Case cases[] = {{3, 0.4f}, {25, 0.4f * 50.0f / 40.0f}};
     for (const Case& c : cases) {
-        MOTA_CarController* vehicle = MakeVehicle("Long");
-        vehicle->GetComponent<Rigidbody>()->SetUseGravity(false);
+        MOTA_CarController* vehicle = MakeFloatingVehicle("Long");
         auto* axles = AddPart<MOTA_Axles>(vehicle->transform(), "Axles");
         for (int i = 0; i < c.axles; ++i) {
             MOTA_Axle* axle = AddAxle(axles, static_cast<float>(i));

@@ -17,8 +17,7 @@ class DetachablePartTest : public VehicleTest {
   protected:
     void SetUp() override {
         VehicleTest::SetUp();
-        hub = MakeVehicle();
-        hub->GetComponent<Rigidbody>()->SetUseGravity(false);
+        hub = MakeFloatingVehicle();
         BuildScope authoring;
         door = AddDoor(true, true);
     }

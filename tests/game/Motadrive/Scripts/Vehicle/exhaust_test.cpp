@@ -18,8 +18,7 @@ class ExhaustTest : public vehicle_test::VehicleTest {
   protected:
     void SetUp() override {
         VehicleTest::SetUp();
-        car = MakeVehicle();
-        car->GetComponent<Rigidbody>()->SetUseGravity(false);
+        car = MakeFloatingVehicle();
         vehicle_test::AddPart<MOTA_Engine>(car->transform(), "Engine")->engineRunning = true;
         GameObject* pipe = GameObject::Create("Pipe", car->transform());
         pipe->SetActive(false);

@@ -26,8 +26,7 @@ class ParticlesTest : public vehicle_test::VehicleTest {
     void SetUp() override {
         VehicleTest::SetUp();
         for (auto& ground : grounds->frictions) ground.groundParticles = Effect("TestDust");
-        car = MakeVehicle();
-        car->GetComponent<Rigidbody>()->SetUseGravity(false);
+        car = MakeFloatingVehicle();
         wheel = vehicle_test::AddWheel(car->transform(), {0.8f, 0.0f, 1.0f});
         particles = vehicle_test::AddPart<MOTA_Particles>(car->transform(), "Particles");
         particles->contactSparkleTemplate = Effect("TestSparks");

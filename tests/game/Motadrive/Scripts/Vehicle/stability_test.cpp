@@ -17,9 +17,8 @@ class StabilityTest : public VehicleTest {
   protected:
     void SetUp() override {
         VehicleTest::SetUp();
-        hub = MakeVehicle();
+        hub = MakeFloatingVehicle();
         body = hub->GetComponent<Rigidbody>();
-        body->SetUseGravity(false);
         auto* manager = AddPart<MOTA_Axles>(hub->transform(), "Axles");
         front = AddAxle(manager, 1.4f, "Front");
         rear = AddAxle(manager, -1.6f, "Rear");

@@ -18,9 +18,8 @@ class WheelVisualsTest : public vehicle_test::VehicleTest {
         VehicleTest::SetUp();
         scenes::RegisterGroundEffects();
         MOTA_SceneManager::Instance()->mutlithreadingSupported = false;
-        vehicle = MakeVehicle();
+        vehicle = MakeFloatingVehicle();
         body = vehicle->GetComponent<Rigidbody>();
-        body->SetUseGravity(false);
         left = AddWheel({-0.8f, 0.0f, 1.5f}, "Left");
         right = AddWheel({0.8f, 0.0f, 1.5f}, "Right");
         world.Frame();

@@ -34,6 +34,7 @@ const Color kButton{0.16f, 0.45f, 0.78f, 1.0f};
 const Color kGo{0.18f, 0.62f, 0.28f, 1.0f};
 const Color kStop{0.75f, 0.2f, 0.18f, 1.0f};
 const Color kCoin{0.98f, 0.78f, 0.18f, 1.0f};
+const Color kOnCoin{0.12f, 0.09f, 0.02f, 1.0f};  ///< labels on gold: white would not read
 const Color kGaugeBack{0.1f, 0.1f, 0.1f, 0.7f};
 const Color kMapRoad{0.78f, 0.8f, 0.82f, 1.0f};
 
@@ -53,11 +54,8 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 /// (10) and the level flow's result panels (20 and up) still come on top.
 constexpr int kPanelSortingOrder = 8;
 
-/// Makes `object` a canvas of its own, drawn and hit at `kPanelSortingOrder`.
 void RaiseAboveLevelHud(GameObject* object) {
-    auto* canvas = object->AddComponent<Canvas>();
-    canvas->SetSortingOrder(kPanelSortingOrder);
-    canvas->SetOverrideSorting(true);
+    ui::SortOnItsOwn(object, kPanelSortingOrder);
 }
 
 using Handler = void (UIManager::*)();
@@ -109,7 +107,8 @@ const std::vector<PanelSpec>& Panels() {
          "Every passenger got where they were going.",
          &UIManager::WinPanel,
          {{"Home", "Home", kButton, &UIManager::OnPressHome, &GameplayHud::winHome},
-          {"Restart", "Play again", kGo, &UIManager::OnPressRestart, &GameplayHud::winRestart}}},
+          {"Restart", "Play again", kButton, &UIManager::OnPressRestart,
+           &GameplayHud::winRestart}}},
     };
     return panels;
 }
@@ -238,7 +237,8 @@ void BuildMinimap(GameplayHud& out, Transform* root) {
     ui::MakeImage("Bus", frame->transform(), {kCentre, {}, {12, 12}}, kCoin)
         ->SetRaycastTarget(false);
 
-    Image* bar = ui::MakeImage("CompassBar", root, {kTop, {0, -70}, {360, 30}}, kGaugeBack);
+    // Wide enough for the letters a quarter turn either side of the heading, whole.
+    Image* bar = ui::MakeImage("CompassBar", root, {kTop, {0, -70}, {400, 30}}, kGaugeBack);
     bar->gameObject()->AddComponent<Mask>();
     RectTransform* strip = ui::MakeRect("CompassStrip", bar->transform(), {kCentre, {}, {0, 30}});
     // Each heading appears twice so the strip never runs out while it wraps round.
@@ -270,9 +270,14 @@ void BuildPanels(UIManager& hud, GameplayHud& out, Transform* root) {
         RectTransform* panel = ui::MakeStretched(spec.name, root);
         RaiseAboveLevelHud(panel->gameObject());
         panel->gameObject()->AddComponent<Image>()->SetColor(kDim);
-        Image* box = ui::MakeImage("Box", panel, {kCentre, {}, {620, 320}}, kPanelBack);
+        // A panel without a message is only its title over its buttons.
+        const bool message = *spec.body != '\0';
+        Image* box = ui::MakeImage("Box", panel, {kCentre, {}, {620, message ? 320.0f : 200.0f}},
+                                   kPanelBack);
         ui::MakeText("Title", box->transform(), {kTop, {0, -20}, {600, 60}}, spec.title, 40.0f);
-        ui::MakeText("Body", box->transform(), {kCentre, {0, 20}, {580, 120}}, spec.body, 20.0f);
+        if (message)
+            ui::MakeText("Body", box->transform(), {kCentre, {0, 20}, {580, 120}}, spec.body,
+                         20.0f);
         const float count = static_cast<float>(spec.buttons.size());
         for (size_t i = 0; i < spec.buttons.size(); ++i) {
             const PanelButtonSpec& b = spec.buttons[i];
@@ -302,6 +307,7 @@ GameObject* BuildOffer(const char* name, const char* title, const char* body,
     Button* coins = ui::MakeButton("PayCoins", box->transform(),
                                    {{0.5f, 0.0f}, {-205, 24}, {190, 60}}, kCoin, "1000 coins");
     coins->onClick.Add(offer, payWithCoins);
+    coins->GetComponentInChildren<TextBase>()->SetColor(kOnCoin);
     Button* video = ui::MakeButton("PayVideo", box->transform(), {{0.5f, 0.0f}, {0, 24}, {190, 60}},
                                    kGo, "Watch video");
     video->onClick.Add(offer, payWithVideo);

@@ -25,7 +25,8 @@ namespace scenes {
 
 namespace {
 
-const Color kPanelBack{0.05f, 0.07f, 0.12f, 0.96f};
+/// Opaque: it opens over the options panel, whose rows would show through.
+const Color kPanelBack{0.05f, 0.07f, 0.12f, 1.0f};
 const Color kBinding{0.2f, 0.24f, 0.32f, 1.0f};
 const Color kButton{0.16f, 0.45f, 0.78f, 1.0f};
 const Color kReset{0.45f, 0.3f, 0.2f, 1.0f};
@@ -158,6 +159,7 @@ void BuildRebindPanel(GameObject* canvas, MOTA_UIManager& manager, VehicleCanvas
     // Above the rows, so it takes the clicks while a rebind waits.
     overlay->transform()->SetAsLastSibling();
     overlay->gameObject()->SetActive(false);
+    ui::SortOnItsOwn(back->gameObject(), ui::kVehicleOverlaySortingOrder);
     manager.rebindInputs = back->gameObject();
     back->gameObject()->SetActive(false);
 }

@@ -22,6 +22,12 @@ Canvas* MakeCanvas(const std::string& name, int sortingOrder, Transform* parent)
     return canvas;
 }
 
+void SortOnItsOwn(GameObject* object, int sortingOrder) {
+    auto* canvas = object->AddComponent<Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    canvas->SetOverrideSorting(true);
+}
+
 RectTransform* MakeRect(const std::string& name, Transform* parent, Place place) {
     GameObject* object = GameObject::Create(name, parent);
     RectTransform* rect = RectTransform::Ensure(object);

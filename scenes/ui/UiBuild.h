@@ -24,6 +24,13 @@ struct Place {
     engine::Vector2 size{100.0f, 40.0f};
 };
 
+/// The vehicle canvas's overlays (options, key bindings) draw and take clicks above the level's
+/// buttons (5) and beneath the HUD's panels (8), though their canvas lies beneath the HUD.
+inline constexpr int kVehicleOverlaySortingOrder = 7;
+
+/// Makes `object` a canvas of its own, drawn and hit at `sortingOrder` whatever canvas holds it.
+void SortOnItsOwn(engine::GameObject* object, int sortingOrder);
+
 /// A screen-space canvas at the top of the hierarchy (or under `parent`).
 engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder,
                            engine::Transform* parent = nullptr);

@@ -83,10 +83,13 @@ struct CaptionSpec {
     Vector2 offset;
 };
 
-constexpr CaptionSpec kCaptions[] = {{"km/h", {0.0f, -26.0f}}, {"Fuel", {kSideColumn, -26.0f}}};
-
-/// The fuel bar under the gear. The buses carry no nitrous, so the dashboard has no bar for it.
-constexpr Place kFuelGauge{kCentre, {kSideColumn, -44.0f}, {90.0f, 10.0f}};
+/// The fuel bar under the gear, its caption to its left. The buses carry no nitrous, so the
+/// dashboard has no bar for it.
+constexpr Place kFuelGauge{kCentre, {kSideColumn + 14.0f, -44.0f}, {62.0f, 10.0f}};
+constexpr CaptionSpec kCaptions[] = {{"km/h", {0.0f, -26.0f}},
+                                     {"Gear", {kSideColumn, -26.0f}},
+                                     {"Fuel", {kSideColumn - 40.0f, -44.0f}},
+                                     {"rpm", {-kSideColumn + 40.0f, -42.0f}}};
 
 using Command = void (*)();
 
@@ -161,7 +164,7 @@ void BuildVehicleDashboard(GameObject* canvas, MOTA_UIManager& manager, VehicleC
         manager.*spec.field = lamp;
     }
     for (const CaptionSpec& caption : kCaptions)
-        ui::MakeText(caption.text, board, {kCentre, caption.offset, {90.0f, 16.0f}}, caption.text,
+        ui::MakeText(caption.text, board, {kCentre, caption.offset, {40.0f, 16.0f}}, caption.text,
                      13.0f);
     Image* fuel = ui::MakeImage("Gas", board, kFuelGauge, kGauge);
     fuel->type = Image::Type::Filled;

@@ -11,6 +11,7 @@
 #include "ui/UiBuild.h"
 #include "ui/VehicleCanvas.h"
 
+#include "Motadrive/Scripts/Inputs/MOTA_InputManager.h"
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "Motadrive/Scripts/UI/MOTA_UIManager.h"
 #include "Motadrive/Scripts/UI/MOTA_UI_SetAudio.h"
@@ -127,19 +128,25 @@ Dropdown* MakeDropdown(const DropdownSpec& spec, Transform* panel, float y) {
 }  // namespace
 
 void BuildVehicleOptionsPanel(GameObject* canvas, MOTA_UIManager& manager, VehicleCanvas& built) {
+    // Between the level's objective along the top and the dashboard along the bottom.
     Image* back = ui::MakeImage("Options", canvas->transform(),
-                                {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 460.0f}}, kPanelBack);
+                                {{0.5f, 0.5f}, {0.0f, -14.0f}, {560.0f, 420.0f}}, kPanelBack);
     Transform* panel = back->transform();
     ui::MakeText("Title", panel, {{0.5f, 1.0f}, {0.0f, -30.0f}, {400.0f, 40.0f}}, "Options", 28.0f);
-    float y = -85.0f;
+    float y = -80.0f;
     for (const DropdownSpec& spec : Dropdowns()) {
         built.*spec.slot = MakeDropdown(spec, panel, y);
-        y -= 55.0f;
+        y -= 50.0f;
     }
     built.rebindInputsButton =
-        ui::MakeButton("RebindInputs", panel, {{0.5f, 0.0f}, {0.0f, 40.0f}, {240.0f, 46.0f}},
+        ui::MakeButton("RebindInputs", panel, {{0.5f, 0.0f}, {-70.0f, 30.0f}, {240.0f, 46.0f}},
                        kButton, "Keys and buttons");
+    // The options command shows and hides the panel, as the options button does.
+    ui::MakeButton("Close", panel, {{0.5f, 0.0f}, {150.0f, 30.0f}, {140.0f, 46.0f}}, kButton,
+                   "Close")
+        ->onClick.AddListener([] { MOTA_InputManager::Options(); });
     manager.rebindInputsButton = built.rebindInputsButton;
+    ui::SortOnItsOwn(back->gameObject(), ui::kVehicleOverlaySortingOrder);
     manager.settings = back->gameObject();
     back->gameObject()->SetActive(false);
 }

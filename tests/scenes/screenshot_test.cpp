@@ -12,12 +12,16 @@
 
 #include "GlDriverKeeper.h"
 #include "PlaythroughTest.h"
+#include "engine/host/FontAtlas.h"
+#include "engine/host/TextLayout.h"
 #include "engine/host/WindowHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
 #include "menus/MenuKit.h"
 
+#include "Scripts/FuelScript.h"
 #include "_Template/Scripts/GamePlayManager.h"
 
 using namespace engine;
@@ -115,6 +119,54 @@ class ScreenshotTest : public PlaythroughTest {
             }
     }
 
+    /// The buttons under `root` that a player can press lie on the screen and apart.
+    static void ExpectButtonsApart(const GameObject* root) {
+        const Rect screen(0, 0, 1280, 720);
+        std::vector<const Button*> buttons;
+        for (const Button* button : root->GetComponentsInChildren<Button>())
+            if (button->interactable()) buttons.push_back(button);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const Rect a = buttons[i]->GetComponent<RectTransform>()->worldRect();
+            const std::string& name = buttons[i]->gameObject()->name;
+            EXPECT_TRUE(screen.Contains(a.min()) && screen.Contains(a.max())) << name;
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(a.Overlaps(buttons[j]->GetComponent<RectTransform>()->worldRect()))
+                    << name << " covers " << buttons[j]->gameObject()->name;
+        }
+    }
+    /// Every label on the screen fits its box as the window lays it out: no line runs wider
+    /// and the lines take no more height than the box has.
+    static void ExpectTextsFit() {
+        static FontAtlas font;
+        static const bool loaded = font.LoadFile(FontAtlas::kDefaultFontPath);
+        ASSERT_TRUE(loaded);
+        TextLayout layout;
+        std::vector<GlyphQuad> glyphs;
+        for (const TextBase* text : Object::FindObjectsOfType<TextBase>()) {
+            if (!text->isActiveAndEnabled() || text->text().empty()) continue;
+            const Canvas* canvas = text->GetComponentInParent<Canvas>();
+            if (!canvas || canvas->rootCanvas()->renderMode() != RenderMode::ScreenSpaceOverlay)
+                continue;  // labels in the world are sized in metres
+            const Rect box = text->GetComponent<RectTransform>()->worldRect();
+            layout.Layout(font, text->text(), text->fontSize(), text->alignment(), box.size(),
+                          glyphs);
+            const float height = static_cast<float>(layout.lineCount()) * font.lineHeight() *
+                                 text->fontSize() / font.pixelHeight();
+            EXPECT_LE(height, box.height + 1.0f)
+                << text->gameObject()->name << " \"" << text->text() << "\": " << layout.lineCount()
+                << " lines in " << box.height << " px";
+        }
+    }
+
+    /// A panel of the gameplay screen, shot: its buttons apart and every label on screen fits.
+    void ShootPanel(const std::string& name, const GameObject* panel) {
+        SCOPED_TRACE(name);
+        Shoot(name);
+        EXPECT_GT(Colours(), 6);
+        if (panel) ExpectButtonsApart(panel);
+        ExpectTextsFit();
+    }
+
     Texture2D shot;
 };
 
@@ -184,6 +236,115 @@ TEST_F(ScreenshotTest, TheGameplayScene) {
         << int(drawn.r) << " " << int(drawn.g) << " " << int(drawn.b);
     ExpectNothingOverlaps(kGameplayReadouts);
 }
+
+/// A screen of the gameplay scene a player meets on the way through a level: how to get there
+/// from the scene's start (the mission dismissed) and the panel whose buttons it checks.
+class GameplayScreenTest;
+struct GameplayScreen {
+    const char* name;
+    /// Brings the screen up; returns the panel shown, null when it did not come up.
+    GameObject* (*open)(GameplayScreenTest& test);
+};
+
+class GameplayScreenTest : public ScreenshotTest,
+                           public ::testing::WithParamInterface<GameplayScreen> {
+  public:
+    /// The bus driven onto the first stop, shot while its camera shows the passengers boarding.
+    GameObject* ArriveAtTheFirstStop() {
+        bus = Object::FindObjectOfType<BusController>();
+        GameObject* stop = GameObject::Find("BusStopsParent/DepotSquare/DepotSquare_Trigger");
+        if (!bus || !stop) return nullptr;
+        bus->transform()->SetPosition(stop->transform()->position() + Vector3{0.0f, 0.6f, 0.0f});
+        if (!RunUntil([&] { return bus->isCinematicActive; }, 20.0f)) return nullptr;
+        RunFor(1.5f);
+        return hud->gameObject();
+    }
+    /// The offer the HUD made, named `prefab`.
+    static GameObject* Offer(const std::string& prefab) {
+        for (FuelScript* offer : Object::FindObjectsOfType<FuelScript>())
+            if (offer->gameObject()->name.rfind(prefab, 0) == 0) return offer->gameObject();
+        return nullptr;
+    }
+    /// A level flow panel, once it is up and the interstitial before it has gone.
+    GameObject* LevelPanel(int slot) {
+        Canvas* panel = GamePlayManager::Instance()->gamePanels[static_cast<size_t>(slot)].get();
+        if (!RunUntil([&] { return panel->gameObject()->activeSelf(); }, 15.0f)) return nullptr;
+        WaitForAdOverlay();
+        return panel->gameObject();
+    }
+    bool Press(const char* button) { return Click(button); }
+    UIManager* Hud() const { return hud; }
+};
+
+TEST_P(GameplayScreenTest, ShowsItsPanelWithNothingCoveredOrCut) {
+    const GameplayScreen& screen = GetParam();
+    SceneManager::LoadScene(2);
+    ASSERT_TRUE(RunUntil([] { return GamePlayManager::Instance() != nullptr; }, 5.0f));
+    RunFor(0.5f);
+    hud = UIManager::Instance();
+    ASSERT_NE(hud, nullptr);
+    if (std::string(screen.name) != "mission") {
+        ASSERT_TRUE(Click("OK"));
+    }
+    GameObject* panel = screen.open(*this);
+    ASSERT_NE(panel, nullptr);
+    ShootPanel(std::string("gameplay_") + screen.name, panel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GameplayScreenTest,
+    ::testing::Values(
+        GameplayScreen{
+            "mission",
+            [](GameplayScreenTest&) { return UIManager::Instance()->MissionStatement.get(); }},
+        GameplayScreen{"pause",
+                       [](GameplayScreenTest& test) {
+                           return test.Press("PauseButton") ? test.Hud()->PausePanel.get()
+                                                            : nullptr;
+                       }},
+        GameplayScreen{"options",
+                       [](GameplayScreenTest& test) {
+                           return test.Press("Options") ? GameObject::Find("Options") : nullptr;
+                       }},
+        GameplayScreen{"stop",
+                       [](GameplayScreenTest& test) { return test.ArriveAtTheFirstStop(); }},
+        GameplayScreen{"fuel_offer",
+                       [](GameplayScreenTest&) {
+                           UIManager::Instance()->FuelPanel();
+                           return GameplayScreenTest::Offer("FuelOffer");
+                       }},
+        GameplayScreen{"repair_offer",
+                       [](GameplayScreenTest&) {
+                           UIManager::Instance()->RepairPanel();
+                           return GameplayScreenTest::Offer("RepairOffer");
+                       }},
+        GameplayScreen{"win",
+                       [](GameplayScreenTest&) {
+                           // As the route's end point shows it.
+                           GameObject* win = UIManager::Instance()->WinPanel.get();
+                           win->SetActive(true);
+                           return win;
+                       }},
+        GameplayScreen{"level_complete",
+                       [](GameplayScreenTest& test) {
+                           UIManager::Instance()->WinPanel->SetActive(true);
+                           return test.Press("Continue")
+                                      ? test.LevelPanel(GamePlayManager::kCompletePanel)
+                                      : nullptr;
+                       }},
+        GameplayScreen{"fail",
+                       [](GameplayScreenTest&) {
+                           // As a second empty tank or wreck shows it.
+                           UIManager::Instance()->ShowFailurePanel();
+                           return UIManager::Instance()->FailPanel.get();
+                       }},
+        GameplayScreen{"level_fail",
+                       [](GameplayScreenTest& test) {
+                           return test.Press("Give UpButton")
+                                      ? test.LevelPanel(GamePlayManager::kFailPanel)
+                                      : nullptr;
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t g_layerChanges = 0;  // objects live on the main thread
+}  // namespace
+
 namespace detail {
 void PrepareBehaviour(Behaviour* b, std::uint32_t hookMask, int executionOrder) {
     b->hookMask_ = hookMask;
@@ -47,7 +51,13 @@ void GameObject::SetLayer(int layer) {
             "[0...31]");
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    ++g_layerChanges;
+}
+
+std::uint64_t GameObject::layerChanges() {
+    return g_layerChanges;
 }
 
 Scene* GameObject::scene() const {

@@ -138,7 +138,8 @@ class TaskQueue {
 
 /// A worker idle for less than this keeps polling for work instead of sleeping: a step's
 /// parallel phases come a few hundred microseconds apart, and waking a sleeping thread costs
-/// about as much as the phase itself.
+/// about as much as the phase itself. It polls between yields, so on a busy machine the core
+/// goes to whoever else wants it.
 constexpr auto kSpinBeforeSleep = std::chrono::microseconds(1000);
 
 /// Pauses the caller spins through while joined workers finish before it yields its core.
@@ -286,7 +287,7 @@ class WorkerPool {
             if (Clock::now() - idleSince < kSpinBeforeSleep) {
                 if (!spinner) spinning_.fetch_add(1);
                 spinner = true;
-                for (int i = 0; i < 16; ++i) CpuRelax();
+                std::this_thread::yield();
                 continue;
             }
             if (spinner) spinning_.fetch_sub(1);

@@ -18,13 +18,45 @@ float SafeDivide(float a, float b) {
 
 Transform::~Transform() = default;
 
+bool Transform::AddObserver(TransformObserver* observer) {
+    if (!observer || HasObserver(observer)) return observer != nullptr;
+    for (TransformObserver*& slot : observers_) {
+        if (!slot) {
+            slot = observer;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Transform::RemoveObserver(const TransformObserver* observer) {
+    for (TransformObserver*& slot : observers_)
+        if (slot == observer) slot = nullptr;
+}
+
+bool Transform::HasObserver(const TransformObserver* observer) const {
+    for (const TransformObserver* slot : observers_)
+        if (observer && slot == observer) return true;
+    return false;
+}
+
+namespace {
+std::uint64_t g_poseChanges = 0;  // transforms live on the main thread
+}  // namespace
+
+std::uint64_t Transform::poseChanges() {
+    return g_poseChanges;
+}
+
 void Transform::MarkDirty() {
     // Always walk the subtree: observers compare versions, so every change must show.
     hasChanged = true;
     dirty_ = true;
     ++version_;
+    ++g_poseChanges;
     OnPoseChanged();
-    if (observer_) observer_->OnTransformMoved(*this);
+    for (TransformObserver* observer : observers_)
+        if (observer) observer->OnTransformMoved(*this);
     for (Transform* child : children_) child->MarkDirty();
 }
 
@@ -182,8 +214,10 @@ void Transform::CopyHierarchyFrom(Transform& other) {
     for (Transform* child : children_) child->parent_ = this;
     if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &other, this);
     other.parent_ = nullptr;
-    observer_ = other.observer_;
-    other.observer_ = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        observers_[i] = other.observers_[i];
+        other.observers_[i] = nullptr;
+    }
     MarkDirty();
 }
 

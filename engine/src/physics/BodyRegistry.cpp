@@ -44,6 +44,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody* rb) {
     st.dampingDt = -1.0f;
     bodies.push_back(rb);
     ++bodiesVersion;
+    posesInSync = false;
     bodiesUnsorted = true;
     ApplyMassProperties(rb);
     dynamics->addRigidBody(st.body.get());
@@ -55,6 +56,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody* rb) {
 void PhysicsWorld::Impl::RemoveBody(Rigidbody* rb) {
     BodyState* st = detail::StateOf(rb);
     if (!st || !st->body) return;
+    posesInSync = false;
     for (ConfigurableJoint* j : joints)
         if (detail::StateOf(j) && detail::StateOf(j)->Uses(rb))
             detail::DestroyConstraint(*this, *detail::StateOf(j));

@@ -34,6 +34,7 @@ void PhysicsWorld::Impl::AddCollider(Collider* c) {
 void PhysicsWorld::Impl::RemoveCollider(Collider* c) {
     ColliderState* st = detail::StateOf(c);
     if (!st || !st->registered) return;
+    posesInSync = false;
     Detach(c);
     st->registered = false;
     if (st->dirty) {
@@ -49,6 +50,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider* c) {
 
 void PhysicsWorld::Impl::MarkDirty(Collider* c) {
     ColliderState* st = detail::StateOf(c);
+    posesInSync = false;
     if (!st || !st->registered || st->dirty) return;
     st->dirty = true;
     dirtyColliders.push_back(c);

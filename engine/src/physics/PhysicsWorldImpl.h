@@ -71,7 +71,12 @@ struct PhysicsWorld::Impl : TransformObserver {
     /// hold while it stays.
     std::uint64_t staticEpoch = 1;
     std::uint64_t bodiesVersion = 0;  ///< grows whenever a body comes or goes
-    detail::BodyBoxes bodyBoxes;      ///< the bodies' boxes for this step's wheel casts
+    /// The sync found every body, carried object and static collider where its transform
+    /// is, and no transform has moved since (`Transform::poseChanges` then read
+    /// `syncedPoseChanges`): the hundreds of queries a step's scripts make sync once.
+    bool posesInSync = false;
+    std::uint64_t syncedPoseChanges = 0;
+    detail::BodyBoxes bodyBoxes;  ///< the bodies' boxes for this step's wheel casts
 
     // Structure.
     void AddBody(Rigidbody* rb);
@@ -102,6 +107,7 @@ struct PhysicsWorld::Impl : TransformObserver {
     /// Pushes a collider's own object when its transform moved, or marks it for a rebuild.
     void PushOwnObject(Collider* c);
     void SyncTransforms();
+    void SyncMovedTransforms();
     void PushBodyPose(Rigidbody* rb, bool teleport);
     void WriteBackPoses();
     void Interpolate(float alpha);

@@ -43,6 +43,19 @@ void PhysicsWorld::Impl::PushBodyPose(Rigidbody* rb, bool teleport) {
 }
 
 void PhysicsWorld::Impl::SyncTransforms() {
+    if (!posesInSync || syncedPoseChanges != Transform::poseChanges()) SyncMovedTransforms();
+    for (Collider* c : terrains) {
+        auto* terrain = static_cast<TerrainCollider*>(c);
+        if (terrain->terrainData() &&
+            terrain->terrainData()->heightsVersion() != detail::StateOf(c)->dataVersion)
+            MarkDirty(c);
+    }
+    if (!dirtyColliders.empty() || massDirty) Flush();
+}
+
+void PhysicsWorld::Impl::SyncMovedTransforms() {
+    // Before the walk: a collider the walk marks dirty takes it back.
+    posesInSync = true;
     for (Rigidbody* rb : bodies) {
         BodyState& st = *detail::StateOf(rb);
         Transform* t = rb->transform();
@@ -96,14 +109,9 @@ void PhysicsWorld::Impl::SyncTransforms() {
         }
     }
     for (Collider* c : carriedObjects) PushOwnObject(c);
-    for (Collider* c : terrains) {
-        auto* terrain = static_cast<TerrainCollider*>(c);
-        if (terrain->terrainData() &&
-            terrain->terrainData()->heightsVersion() != detail::StateOf(c)->dataVersion)
-            MarkDirty(c);
-    }
     SyncMovedStatics();
-    if (!dirtyColliders.empty() || massDirty) Flush();
+    // Read after the walk: what it wrote itself is in step already.
+    syncedPoseChanges = Transform::poseChanges();
 }
 
 void PhysicsWorld::Impl::PushOwnObject(Collider* c) {

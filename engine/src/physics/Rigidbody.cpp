@@ -277,6 +277,7 @@ void Rigidbody::MovePosition(const Vector3& position) {
         return;
     }
     state_->hasMovePosition = true;
+    state_->world->posesInSync = false;
     state_->movePosition = position;
 }
 
@@ -291,6 +292,7 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
         return;
     }
     state_->hasMoveRotation = true;
+    state_->world->posesInSync = false;
     state_->moveRotation = rotation;
 }
 

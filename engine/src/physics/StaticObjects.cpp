@@ -4,6 +4,7 @@
 
 #include "PhysicsWorldImpl.h"
 #include "RegistryHelpers.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/TerrainCollider.h"
@@ -36,7 +37,9 @@ void PhysicsWorld::Impl::AddStaticObject(Collider* c) {
     staticObjects.push_back(c);
     ++staticEpoch;
     if (detail::StateOf(c)->terrain) terrains.push_back(c);
-    c->transform()->SetObserver(this);
+    if (!c->transform()->AddObserver(this))
+        Debug::LogError("Physics: " + c->gameObject()->name +
+                        " has too many watchers; moving its still collider will not show");
 }
 
 void PhysicsWorld::Impl::RemoveStaticObject(Collider* c) {
@@ -56,7 +59,7 @@ void PhysicsWorld::Impl::RemoveStaticObject(Collider* c) {
         auto* other = dynamic_cast<Collider*>(component.get());
         if (other && other != c && IsStaticObject(other)) return;
     }
-    if (t->observer() == this) t->SetObserver(nullptr);
+    t->RemoveObserver(this);
     movedStatics.erase(std::remove(movedStatics.begin(), movedStatics.end(), t),
                        movedStatics.end());
 }

@@ -3,10 +3,22 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
+namespace {
+std::uint64_t g_assignments = 0;  // filters live on the main thread
+}  // namespace
+
+std::uint64_t MeshFilter::assignments() {
+    return g_assignments;
+}
+
+MeshFilter::~MeshFilter() {
+    ++g_assignments;
+}
 
 void MeshFilter::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     owned_ = false;
+    ++g_assignments;
 }
 
 const std::shared_ptr<Mesh>& MeshFilter::mesh() {
@@ -20,12 +32,14 @@ const std::shared_ptr<Mesh>& MeshFilter::mesh() {
         mesh_->name = gameObject() ? gameObject()->name + " Mesh" : "Mesh";
     }
     owned_ = true;
+    ++g_assignments;
     return mesh_;
 }
 
 void MeshFilter::SetMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     owned_ = true;
+    ++g_assignments;
 }
 
 }  // namespace engine

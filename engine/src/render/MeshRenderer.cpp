@@ -25,4 +25,10 @@ bool MeshRenderer::GeometryKey(int& id, std::uint64_t& version) const {
     return true;
 }
 
+bool MeshRenderer::KeptMesh(const Mesh*& mesh) const {
+    MeshFilter* filter = Filter();
+    mesh = filter ? filter->sharedMesh().get() : nullptr;
+    return true;
+}
+
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "CullList.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SystemCache.h"
@@ -51,7 +53,9 @@ bool Outside(const Plane (&planes)[6], const Bounds& b) {
 
 }  // namespace
 
-RenderSystem::RenderSystem(World& world) : backend_(std::make_unique<NullRenderBackend>()) {
+RenderSystem::RenderSystem(World& world)
+    : backend_(std::make_unique<NullRenderBackend>()),
+      renderers_(std::make_unique<detail::CullList>()) {
     SystemCache<RenderSystem>::Remember(world, *this);
 }
 
@@ -104,10 +108,16 @@ void RenderSystem::Remove(Camera* camera) {
 }
 
 void RenderSystem::Add(Renderer* renderer) {
-    renderers_.Add(renderer);
+    renderers_->Add(renderer);
 }
 void RenderSystem::Remove(Renderer* renderer) {
-    renderers_.Remove(renderer);
+    renderers_->Remove(renderer);
+}
+void RenderSystem::MarkMoved(int cullSlot) {
+    renderers_->MarkMoved(cullSlot);
+}
+bool RenderSystem::WasShown(int cullSlot) const {
+    return renderers_->shown(cullSlot);
 }
 void RenderSystem::Add(Light* light) {
     lights_.Add(light);
@@ -152,7 +162,7 @@ void RenderSystem::Render() {
     const double now = Time::time();
     trails_.ForEach([now](TrailRenderer& trail) { trail.Advance(now); });
 
-    renderers_.ForEach([](Renderer& renderer) { renderer.visible_ = false; });
+    renderers_->Refresh();
 
     cameras_.Collect(drawOrder_);
     // Insertion sort: stable (creation order on equal depth) and free of allocation.
@@ -189,13 +199,11 @@ void RenderSystem::Cull(const Camera& camera) {
     const Vector3 eye = camera.transform()->position();
     const Vector3 forward = camera.transform()->forward();
     const auto& cullDistances = camera.layerCullDistances();
-    for (const auto& r : renderers_.entries()) {
-        Renderer* renderer = r.get();
-        if (!renderer) continue;
-        const int layer = renderer->gameObject()->layer();
+    for (detail::CullList::Entry& entry : renderers_->entries()) {
+        const int layer = entry.layer;
         if (layer < 0 || layer >= Camera::kLayerCount) continue;
         if ((camera.cullingMask & (1 << layer)) == 0) continue;
-        const Bounds box = renderer->bounds();
+        const Bounds& box = entry.box;
         if (Outside(planes, box)) continue;
         const float limit = cullDistances[static_cast<size_t>(layer)];
         if (limit > 0.0f) {
@@ -210,8 +218,8 @@ void RenderSystem::Cull(const Camera& camera) {
             }
             if (distance > limit) continue;
         }
-        renderer->visible_ = true;
-        visible_.push_back(renderer);
+        entry.shown = true;
+        visible_.push_back(entry.renderer);
     }
 }
 

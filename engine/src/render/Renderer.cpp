@@ -105,13 +105,24 @@ Bounds Renderer::bounds() const {
     return worldBounds_;
 }
 
+Renderer::~Renderer() {
+    if (system_) system_->Remove(this);
+}
+
+bool Renderer::isVisible() const {
+    return cullSlot_ >= 0 && system_ && system_->WasShown(cullSlot_);
+}
+
+void Renderer::OnTransformMoved(Transform&) {
+    if (cullSlot_ >= 0 && system_) system_->MarkMoved(cullSlot_);
+}
+
 void Renderer::OnEnable() {
     if (!system_) system_ = SystemCache<RenderSystem>::Get();
     if (system_) system_->Add(this);
 }
 
 void Renderer::OnDisable() {
-    visible_ = false;
     if (system_) system_->Remove(this);
 }
 

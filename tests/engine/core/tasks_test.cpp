@@ -318,6 +318,23 @@ TEST(ParallelForTest, EveryIndexRunsOnceWhateverTheThreadCount) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST(ParallelForTest, CallsFromSeveralThreadsAtOnceEachRunEveryIndexOnce) {
+    // One call holds the workers at a time; the others run on their own callers meanwhile.
+    constexpr int kCallers = 4, kRounds = 200, kCount = 64;
+    std::vector<std::vector<std::atomic<int>>> runs(kCallers);
+    for (auto& r : runs) r = std::vector<std::atomic<int>>(kCount);
+    std::vector<std::thread> callers;
+    for (int c = 0; c < kCallers; ++c) {
+        callers.emplace_back([&, c] {
+            for (int round = 0; round < kRounds; ++round)
+                Tasks::ParallelFor(kCount, 4, [&](int i) { ++runs[c][i]; });
+        });
+    }
+    for (auto& t : callers) t.join();
+    for (int c = 0; c < kCallers; ++c)
+        for (int i = 0; i < kCount; ++i) ASSERT_EQ(runs[c][i].load(), kRounds) << c << ", " << i;
+}
+
 TEST(ParallelForTest, OneThreadAndNestedCallsRunOnTheCaller) {
     const std::thread::id caller = std::this_thread::get_id();
     bool elsewhere = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "PhysicsScene.h"
@@ -226,6 +227,46 @@ TEST_F(QueriesTest, MovedCollidersAreSeenAfterASyncOrWithAutoSync) {
     near_->transform()->SetPosition(Vector3(0, 0, 3));
     ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3(0, 0, 1), hit));
     EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
+}
+
+// Between two queries of one step nothing is simulated, but scripts move things: each query
+// must see every move made since the one before, whatever moved.
+TEST_F(QueriesTest, EachQuerySeesWhatMovedSinceTheOneBefore) {
+    Physics::SetAutoSyncTransforms(true);
+    Rigidbody* body = DynamicBox("Body", Vector3(0, 50, 5), Vector3::one(), 1.0f);
+    body->SetUseGravity(false);
+    GameObject* sensor = GameObject::Create("Sensor", body->transform());
+    sensor->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    sensor->transform()->SetLocalPosition(Vector3(0, 0, -2));
+    auto nearest = [](Vector3 from) {
+        RaycastHit hit;
+        return Physics::Raycast(from, Vector3::forward(), hit, 100.0f, Physics::AllLayers,
+                                QueryTriggerInteraction::Collide)
+                   ? hit.distance
+                   : -1.0f;
+    };
+    const Vector3 lane(0, 50, 0);
+    const struct {
+        const char* move;
+        std::function<void()> apply;
+        Vector3 from;
+        float distance;
+    } kMoves[] = {
+        {"nothing yet", [] {}, lane, 2.5f},
+        {"the body's transform", [&] { body->transform()->SetPosition(Vector3(0, 50, 8)); }, lane,
+         5.5f},
+        {"the trigger on the body", [&] { sensor->transform()->SetLocalPosition(Vector3::zero()); },
+         lane, 7.5f},
+        {"MovePosition", [&] { body->MovePosition(Vector3(0, 50, 12)); }, lane, 11.5f},
+        {"a still collider", [&] { near_->transform()->SetPosition(Vector3(0, 0, 2)); },
+         Vector3::zero(), 1.5f},
+        {"a still collider's size", [&] { near_->SetSize(Vector3(1, 1, 3)); }, Vector3::zero(),
+         0.5f},
+    };
+    for (const auto& m : kMoves) {
+        m.apply();
+        EXPECT_NEAR(nearest(m.from), m.distance, 1e-4f) << m.move;
+    }
 }
 
 TEST_F(QueriesTest, BadInputsAreErrorsNotCrashes) {

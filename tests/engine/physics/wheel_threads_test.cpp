@@ -31,9 +31,10 @@ std::vector<float> DriveTheStreet(int cars, int steps, int threads) {
 }
 
 TEST(WheelThreadsTest, ThreadedWheelsGiveTheSameBitsAsOneThread) {
-    const std::vector<float> alone = DriveTheStreet(60, 1000, 1);
+    // The bench's street as it is timed: 200 cars and the bus.
+    const std::vector<float> alone = DriveTheStreet(200, 1000, 1);
     for (int threads : {2, 4}) {
-        const std::vector<float> shared = DriveTheStreet(60, 1000, threads);
+        const std::vector<float> shared = DriveTheStreet(200, 1000, threads);
         ASSERT_EQ(alone.size(), shared.size());
         EXPECT_EQ(std::memcmp(alone.data(), shared.data(), alone.size() * sizeof(float)), 0)
             << threads << " threads";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestWorld.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
@@ -184,6 +186,73 @@ TEST_F(RendererTest, CamerasDrawWhatTheirMaskDistanceAndFrustumAllow) {
     near->SetEnabled(false);
     world.Frame();
     EXPECT_FALSE(near->isVisible());
+}
+
+// Culling keeps each renderer's box between frames: every change between two frames must show
+// in the second, one after another on the same renderer.
+TEST_F(RendererTest, CullingSeesEveryChangeSinceTheLastFrame) {
+    Camera* camera = MakeCamera({0, 0, 0});
+    camera->cullingMask = ~(1 << 8);
+    MeshRenderer* r = Cube();
+    auto* filter = r->GetComponent<MeshFilter>();
+    filter->SetSharedMesh(Primitives::CreateMesh(PrimitiveType::Cube));  // edited below
+    GameObject* bus = GameObject::Create("Bus");
+    r->transform()->SetParent(bus->transform());
+    r->transform()->SetLocalPosition({0, 0, 10});
+    // A second renderer on the object holds the other watch, so one of them goes unwatched.
+    GameObject* both = GameObject::Create("Both");
+    both->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::CreateMesh(PrimitiveType::Cube));
+    both->AddComponent<MeshRenderer>();
+    both->AddComponent<MeshRenderer>();
+    both->AddComponent<MeshRenderer>();
+    both->transform()->SetPosition({0, 0, 10});
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool visible;
+    } steps[] = {
+        {"in front", [] {}, true},
+        {"the parent turns away",
+         [&] { bus->transform()->SetRotation(Quaternion::Euler(0, 180, 0)); }, false},
+        {"the parent turns back", [&] { bus->transform()->SetRotation(Quaternion::identity()); },
+         true},
+        {"the mesh moves behind",
+         [&] { filter->sharedMesh()->SetVertices(std::vector<Vector3>(24, Vector3(0, 0, -20))); },
+         false},
+        {"another mesh",
+         [&] { filter->SetSharedMesh(Primitives::CreateMesh(PrimitiveType::Cube)); }, true},
+        {"a masked layer", [&] { r->gameObject()->SetLayer(8); }, false},
+        {"back on the default layer", [&] { r->gameObject()->SetLayer(0); }, true},
+        {"no mesh: a point at the object", [&] { filter->SetSharedMesh(nullptr); }, true},
+        {"the filter goes",
+         [&] {
+             Object::DestroyImmediate(filter);
+             bus->transform()->SetPosition({0, 0, -30});
+         },
+         false},
+        {"switched off and on behind",
+         [&] {
+             r->SetEnabled(false);
+             r->SetEnabled(true);
+         },
+         false},
+        {"moved back while listed again",
+         [&] {
+             bus->transform()->SetPosition({0, 0, 0});
+         },
+         true},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        world.Frame();
+        EXPECT_EQ(r->isVisible(), step.visible) << step.change;
+        both->transform()->SetPosition(step.visible ? Vector3(0, 0, 10) : Vector3(0, 0, -10));
+        world.Frame();
+        for (MeshRenderer* m : both->GetComponents<MeshRenderer>())
+            EXPECT_EQ(m->isVisible(), step.visible)
+                << step.change << ", a renderer sharing the object";
+    }
 }
 
 TEST_F(RendererTest, LayerCullDistancesNeedAllLayers) {

@@ -32,6 +32,8 @@ class GameObject final : public Object {
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    /// Grows whenever any object's layer changes, so a system may keep the layers it read.
+    static std::uint64_t layerChanges();
 
     Scene* scene() const;
 

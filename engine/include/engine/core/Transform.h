@@ -106,10 +106,15 @@ class Transform : public Component {
     /// Grows each time the world pose changes (here or above); lets observers such as the
     /// physics world tell a moved transform from one they last wrote.
     std::uint64_t poseVersion() const { return version_; }
-    /// At most one observer per transform; null stops the calls. The observer clears itself
-    /// before it goes.
-    TransformObserver* observer() const { return observer_; }
-    void SetObserver(TransformObserver* observer) { observer_ = observer; }
+    /// Grows with every pose change of any transform: a system that last looked at this
+    /// figure knows nothing it watches has moved while it stays the same.
+    static std::uint64_t poseChanges();
+    /// A transform has room for two observers (a physics world watching a still collider and
+    /// the renderer drawn there); false when both are taken. Adding one already there is
+    /// true and changes nothing. An observer takes itself off before it goes.
+    bool AddObserver(TransformObserver* observer);
+    void RemoveObserver(const TransformObserver* observer);
+    bool HasObserver(const TransformObserver* observer) const;
 
     ~Transform() override;
 
@@ -136,7 +141,7 @@ class Transform : public Component {
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity();
     mutable Quaternion worldRotation_ = Quaternion::identity();
     std::uint64_t version_ = 0;
-    TransformObserver* observer_ = nullptr;
+    TransformObserver* observers_[2] = {nullptr, nullptr};
 };
 
 }  // namespace engine

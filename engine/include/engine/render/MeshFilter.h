@@ -18,6 +18,12 @@ class MeshFilter : public Component {
     /// An assigned mesh counts as the filter's own: later reads do not copy it again.
     void SetMesh(std::shared_ptr<Mesh> mesh);
 
+    /// Grows whenever any filter takes another mesh or goes, so a system may keep the meshes
+    /// it read from filters.
+    static std::uint64_t assignments();
+
+    ~MeshFilter() override;
+
   private:
     std::shared_ptr<Mesh> mesh_;
     bool owned_ = false;

@@ -10,6 +10,7 @@ class MeshRenderer : public Renderer {
   protected:
     bool GeometryBounds(Bounds& out) const override;
     bool GeometryKey(int& id, std::uint64_t& version) const override;
+    bool KeptMesh(const Mesh*& mesh) const override;
 
   private:
     MeshFilter* Filter() const;

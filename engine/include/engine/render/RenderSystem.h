@@ -18,6 +18,9 @@ class Projector;
 class BlobShadow;
 class ParticleSystem;
 class TrailRenderer;
+namespace detail {
+class CullList;
+}
 
 /// The world's rendering: the live cameras, renderers, lights and effects, registered while
 /// they are enabled on active objects, so a frame never searches the scene. In the Render
@@ -49,7 +52,6 @@ class RenderSystem : public WorldSystem {
     Camera* mainCamera();
     /// Enabled cameras on active objects, in creation order.
     const std::vector<Ref<Camera>>& cameras() const { return cameras_.entries(); }
-    const std::vector<Ref<Renderer>>& renderers() const { return renderers_.entries(); }
     const std::vector<Ref<Light>>& lights() const { return lights_.entries(); }
     const std::vector<Ref<ParticleSystem>>& particleSystems() const { return particles_.entries(); }
 
@@ -58,6 +60,9 @@ class RenderSystem : public WorldSystem {
     void Remove(Camera* camera);
     void Add(Renderer* renderer);
     void Remove(Renderer* renderer);
+    // Called by a listed renderer.
+    void MarkMoved(int cullSlot);
+    bool WasShown(int cullSlot) const;
     void Add(Light* light);
     void Remove(Light* light);
     void Add(ParticleSystem* system);
@@ -79,7 +84,7 @@ class RenderSystem : public WorldSystem {
     int screenHeight_ = 720;  ///< px
 
     ComponentRegistry<Camera> cameras_;  ///< in creation order
-    ComponentRegistry<Renderer> renderers_;
+    std::unique_ptr<detail::CullList> renderers_;
     ComponentRegistry<Light> lights_;
     ComponentRegistry<ParticleSystem> particles_;
     ComponentRegistry<TrailRenderer> trails_;

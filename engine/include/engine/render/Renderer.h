@@ -6,11 +6,16 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Matrix4x4.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
 class RenderSystem;
+class Mesh;
+namespace detail {
+class CullList;
+}
 
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 
@@ -18,8 +23,10 @@ enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 /// assets as assigned (shared with other renderers); `materials()` gives each slot this
 /// renderer's own copy, made on first access and kept in the slot from then on, so changing it
 /// leaves the shared asset and every other renderer alone.
-class Renderer : public Behaviour {
+class Renderer : public Behaviour, private TransformObserver {
   public:
+    ~Renderer() override;
+
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return slots_; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     /// Slot 0, or null without slots.
@@ -42,7 +49,7 @@ class Renderer : public Behaviour {
     virtual Bounds localBounds() const;
 
     /// Drawn by at least one camera in the last rendered frame.
-    bool isVisible() const { return visible_; }
+    bool isVisible() const;
 
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
@@ -60,15 +67,20 @@ class Renderer : public Behaviour {
     /// box can be kept while neither it nor the transform changes; false for geometry that
     /// changes without telling (particles, trails, skinning).
     virtual bool GeometryKey(int& id, std::uint64_t& version) const { return false; }
+    /// True for geometry whose box changes only with the transform and `mesh`'s content
+    /// (null while there is none), so culling may keep the box until one of them changes.
+    virtual bool KeptMesh(const Mesh*& mesh) const { return false; }
 
   private:
-    friend class RenderSystem;
+    friend class detail::CullList;
     std::shared_ptr<Material> InstanceOf(size_t slot);
+    void OnTransformMoved(Transform& transform) override;
 
     std::vector<std::shared_ptr<Material>> slots_;
     std::vector<bool> owned_;  ///< per slot: the material is this renderer's own instance
     RenderSystem* system_ = nullptr;
-    bool visible_ = false;
+    int cullSlot_ = -1;      ///< the entry in the render system's cull list while listed
+    bool watching_ = false;  ///< this renderer watches its transform
     // The last world box and what it was made from: thousands of still renderers are culled
     // every frame, and each then costs a few compares instead of a matrix and a box.
     mutable Bounds worldBounds_;

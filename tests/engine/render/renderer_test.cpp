@@ -70,6 +70,8 @@ TEST_F(RendererTest, BoundsFollowMeshEdits) {
 TEST_F(RendererTest, KeptBoundsNoticeEditsSwapsAndMovedParents) {
     MeshRenderer* r = Cube();
     auto* filter = r->GetComponent<MeshFilter>();
+    // An own mesh: the primitive's shared cube is every other test's cube too.
+    filter->SetSharedMesh(Primitives::CreateMesh(PrimitiveType::Cube));
     GameObject* parent = GameObject::Create("Bus");
     r->transform()->SetParent(parent->transform());
     ExpectBox(r->bounds(), {0, 0, 0}, {1, 1, 1});

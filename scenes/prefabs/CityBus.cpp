@@ -6,6 +6,7 @@
 #include "prefabs/CityBusCustomization.h"
 #include "prefabs/CityBusLamps.h"
 #include "prefabs/CityBusShell.h"
+#include "prefabs/OtherAddonsHolder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -29,7 +30,6 @@
 #include "Motadrive/Scripts/Vehicle/MOTA_Gearbox.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Input.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Lod.h"
-#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Stability.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelBlur.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_WheelCollider.h"
@@ -196,8 +196,7 @@ GameObject* BuildCityBus() {
 
     Part("MOTA_Lod", root)->AddComponent<MOTA_Lod>();
 
-    Transform* addons = Part("MOTA_OtherAddons", root)->transform();
-    addons->gameObject()->AddComponent<MOTA_OtherAddons>();
+    Transform* addons = OtherAddonsHolder(root);
     auto* tank = Part("MOTA_FuelTank", addons)->AddComponent<MOTA_FuelTank>();
     tank->fuelTankCapacity = kTankCapacity;
     tank->fuelConsumptionMultiplier = kFuelPerRawBurn;

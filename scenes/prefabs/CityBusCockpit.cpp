@@ -11,11 +11,11 @@
 #include "engine/render/Primitives.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "prefabs/OtherAddonsHolder.h"
 #include "prefabs/RoundMeshes.h"
 #include "ui/UiBuild.h"
 
 #include "Motadrive/Scripts/Camera/MOTA_HoodCamera.h"
-#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Visual_Dashboard.h"
 
 using namespace engine;
@@ -127,18 +127,10 @@ Light* AddCabinLight(Transform* cockpit) {
     return light;
 }
 
-Transform* AddonsHolder(Transform* root) {
-    if (auto* holder = root->gameObject()->GetComponentInChildren<MOTA_OtherAddons>(true))
-        return holder->transform();
-    return GameObject::Create("MOTA_OtherAddons", root)
-        ->AddComponent<MOTA_OtherAddons>()
-        ->transform();
-}
-
 }  // namespace
 
 void AddCityBusCockpit(Transform* root) {
-    GameObject* holder = GameObject::Create("MOTA_Visual_Dashboard", AddonsHolder(root));
+    GameObject* holder = GameObject::Create("MOTA_Visual_Dashboard", OtherAddonsHolder(root));
     Transform* cockpit = holder->transform();
     // The add-ons holder sits at the root's origin; the cockpit's parts are placed in the
     // bus's own frame.

@@ -9,9 +9,9 @@
 #include "Motadrive/Scripts/ScriptableObjects/MOTA_Settings.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Exhaust.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Exhausts.h"
-#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_Particles.h"
 #include "engine/data/Prefab.h"
+#include "prefabs/OtherAddonsHolder.h"
 #include "prefabs/VehicleSounds.h"
 
 using namespace engine;
@@ -57,16 +57,8 @@ ParticleSystem* AddSmoke(GameObject* object, float lifetime, float size, Color c
     return particles;
 }
 
-Transform* AddonsHolder(Transform* root) {
-    if (auto* holder = root->gameObject()->GetComponentInChildren<MOTA_OtherAddons>(true))
-        return holder->transform();
-    return GameObject::Create("MOTA_OtherAddons", root)
-        ->AddComponent<MOTA_OtherAddons>()
-        ->transform();
-}
-
 void AddExhaust(Transform* root) {
-    Transform* addons = AddonsHolder(root);
+    Transform* addons = OtherAddonsHolder(root);
     GameObject* holder = GameObject::Create("MOTA_Exhausts", addons);
     holder->AddComponent<MOTA_Exhausts>();
     GameObject* pipe = GameObject::Create("MOTA_Exhaust", holder->transform());

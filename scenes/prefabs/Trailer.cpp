@@ -11,9 +11,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Primitives.h"
+#include "prefabs/OtherAddonsHolder.h"
 #include "prefabs/TriggerPad.h"
 
-#include "Motadrive/Scripts/Vehicle/MOTA_OtherAddons.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_TrailerAttacher.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_TruckTrailer.h"
 
@@ -132,12 +132,8 @@ void RegisterTrailerPrefab() {
 
 MOTA_TrailerAttacher* AddTrailerHitch(GameObject* vehicle, const Vector3& localPosition) {
     if (!vehicle) return nullptr;
-    auto* holder = vehicle->GetComponentInChildren<MOTA_OtherAddons>(true);
-    if (!holder) {
-        holder = GameObject::Create("MOTA_OtherAddons", vehicle->transform())
-                     ->AddComponent<MOTA_OtherAddons>();
-    }
-    GameObject* hitch = GameObject::Create("MOTA_TrailerAttacher", holder->transform());
+    GameObject* hitch =
+        GameObject::Create("MOTA_TrailerAttacher", OtherAddonsHolder(vehicle->transform()));
     hitch->SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
     hitch->transform()->SetPosition(vehicle->transform()->TransformPoint(localPosition));
     auto* trigger = hitch->AddComponent<BoxCollider>();

@@ -139,8 +139,10 @@ void BuildNeons(Transform* sub) {
 }  // namespace
 
 GameObject* BuildCustomizationPanel(Transform* canvas) {
-    Image* background = MakeImage("Customization", canvas, {{0.5f, 0.5f}, {}, kPanelSize},
-                                  Color(0.08f, 0.1f, 0.14f, 0.92f));
+    // Between the level's objective along the top and the dashboard along the bottom.
+    Image* background =
+        MakeImage("Customization", canvas, {{0.5f, 0.5f}, {0.0f, -14.0f}, kPanelSize},
+                  Color(0.08f, 0.1f, 0.14f, 0.92f));
     Transform* panel = background->transform();
     auto* tabs = panel->gameObject()->AddComponent<MOTA_UI_Customizer>();
 

@@ -34,8 +34,8 @@ const Color kButton{0.16f, 0.45f, 0.78f, 1.0f};
 const Color kGo{0.18f, 0.62f, 0.28f, 1.0f};
 const Color kStop{0.75f, 0.2f, 0.18f, 1.0f};
 const Color kCoin{0.98f, 0.78f, 0.18f, 1.0f};
-const Color kOnCoin{0.12f, 0.09f, 0.02f, 1.0f};  ///< labels on gold: white would not read
 const Color kGaugeBack{0.1f, 0.1f, 0.1f, 0.7f};
+const Color kMapBack{0.07f, 0.09f, 0.11f, 0.88f};  ///< the town behind must not show through
 const Color kMapRoad{0.78f, 0.8f, 0.82f, 1.0f};
 
 /// The 200 px map spans 800 m: the blocks on either side of the bus and the next stop ahead.
@@ -228,7 +228,7 @@ void BuildControls(UIManager& hud, GameplayHud& out, Transform* root) {
 }
 
 void BuildMinimap(GameplayHud& out, Transform* root) {
-    Image* frame = ui::MakeImage("MiniMap", root, {kTopRight, {-16, -96}, {200, 200}}, kGaugeBack);
+    Image* frame = ui::MakeImage("MiniMap", root, {kTopRight, {-16, -96}, {200, 200}}, kMapBack);
     frame->gameObject()->AddComponent<Mask>();
     auto* map = frame->gameObject()->AddComponent<Minimap>();
     map->pixelsPerMetre = kMapPixelsPerMetre;
@@ -307,7 +307,6 @@ GameObject* BuildOffer(const char* name, const char* title, const char* body,
     Button* coins = ui::MakeButton("PayCoins", box->transform(),
                                    {{0.5f, 0.0f}, {-205, 24}, {190, 60}}, kCoin, "1000 coins");
     coins->onClick.Add(offer, payWithCoins);
-    coins->GetComponentInChildren<TextBase>()->SetColor(kOnCoin);
     Button* video = ui::MakeButton("PayVideo", box->transform(), {{0.5f, 0.0f}, {0, 24}, {190, 60}},
                                    kGo, "Watch video");
     video->onClick.Add(offer, payWithVideo);

@@ -66,13 +66,22 @@ TextBase* MakeText(const std::string& name, Transform* parent, Place place, cons
     return label;
 }
 
+namespace {
+/// White reads on dark and saturated buttons; on light ones (white, gold, cyan) it would not.
+Color LabelOn(Color button) {
+    const float luminance = 0.2126f * button.r + 0.7152f * button.g + 0.0722f * button.b;
+    return luminance > 0.6f ? Color(0.1f, 0.08f, 0.05f, 1.0f) : Color::white();
+}
+}  // namespace
+
 Button* MakeButton(const std::string& name, Transform* parent, Place place, Color color,
                    const std::string& label) {
     Image* image = MakeImage(name, parent, place, color);
     art::Wear(*image, art::Skin::Button, place.size);
     auto* button = image->gameObject()->AddComponent<Button>();
     MakeText("Label", image->transform(), {{0.5f, 0.5f}, {}, place.size}, label,
-             std::min(place.size.y * 0.45f, 28.0f));
+             std::min(place.size.y * 0.45f, 28.0f))
+        ->SetColor(LabelOn(color));
     return button;
 }
 

@@ -51,7 +51,9 @@ VehicleCanvas BuildVehicleCanvas(GameObject* mobileControllers) {
     built.optionsButton->onClick.AddListener([] { MOTA_InputManager::Options(); });
     BuildVehicleOptionsPanel(root, *built.manager, built);
     BuildRebindPanel(root, *built.manager, built);
-    built.manager->customization = ui::BuildCustomizationPanel(root->transform());
+    GameObject* customization = ui::BuildCustomizationPanel(root->transform());
+    ui::SortOnItsOwn(customization, ui::kVehicleOverlaySortingOrder);
+    built.manager->customization = customization;
     return built;
 }
 

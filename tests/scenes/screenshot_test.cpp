@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "menus/MenuKit.h"
 
+#include "Motadrive/Scripts/UI/MOTA_UIManager.h"
 #include "Scripts/FuelScript.h"
 #include "_Template/Scripts/GamePlayManager.h"
 
@@ -259,6 +260,16 @@ class GameplayScreenTest : public ScreenshotTest,
         RunFor(1.5f);
         return hud->gameObject();
     }
+    /// The bus driven into the customisation station beside the depot: its panel opens.
+    GameObject* DriveIntoTheStation() {
+        bus = Object::FindObjectOfType<BusController>();
+        GameObject* station = GameObject::Find("Environment/MOTA_CustomizationStation");
+        MOTA_UIManager* vehicleUi = MOTA_UIManager::Instance();
+        if (!bus || !station || !vehicleUi || !vehicleUi->customization) return nullptr;
+        bus->transform()->SetPosition(station->transform()->position());
+        GameObject* panel = vehicleUi->customization.get();
+        return RunUntil([&] { return panel->activeInHierarchy(); }, 5.0f) ? panel : nullptr;
+    }
     /// The offer the HUD made, named `prefab`.
     static GameObject* Offer(const std::string& prefab) {
         for (FuelScript* offer : Object::FindObjectsOfType<FuelScript>())
@@ -306,6 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                        [](GameplayScreenTest& test) {
                            return test.Press("Options") ? GameObject::Find("Options") : nullptr;
                        }},
+        GameplayScreen{"customisation",
+                       [](GameplayScreenTest& test) { return test.DriveIntoTheStation(); }},
         GameplayScreen{"stop",
                        [](GameplayScreenTest& test) { return test.ArriveAtTheFirstStop(); }},
         GameplayScreen{"fuel_offer",

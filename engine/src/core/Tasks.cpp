@@ -153,21 +153,27 @@ void CpuRelax() {
 #endif
 }
 
+/// Claims a ParallelFor thread makes on average: neighbouring indices claimed together keep
+/// neighbouring data on one core and the shared counter quiet, while several claims each still
+/// even out items of uneven cost.
+constexpr int kClaimsPerThread = 8;
+
 /// The pool's one ParallelFor slot. The caller fills it and opens seats; workers take a seat
-/// (spinning ones at once, sleeping ones once woken) and claim indices one at a time with the
-/// caller. The caller then closes the seats and waits only for the workers that sat down.
+/// (spinning ones at once, sleeping ones once woken) and claim runs of indices with the caller. The
+/// caller then closes the seats and waits only for the workers that sat down.
 struct Batch {
     void (*body)(void*, int) = nullptr;
     void* context = nullptr;
     int count = 0;
+    int chunk = 1;  ///< indices taken at a claim
     std::atomic<int> next{0};
     std::atomic<int> seats{0};     ///< workers that may still join; 0 while closed
     std::atomic<int> finished{0};  ///< workers that joined and have drained
 
     void Drain() {
-        for (int i = next.fetch_add(1, std::memory_order_relaxed); i < count;
-             i = next.fetch_add(1, std::memory_order_relaxed))
-            body(context, i);
+        for (int i = next.fetch_add(chunk, std::memory_order_relaxed); i < count;
+             i = next.fetch_add(chunk, std::memory_order_relaxed))
+            for (int j = i, end = std::min(count, i + chunk); j < end; ++j) body(context, j);
     }
 
     bool TakeSeat() {
@@ -232,6 +238,7 @@ class WorkerPool {
         batch_.body = body;
         batch_.context = context;
         batch_.count = count;
+        batch_.chunk = std::max(1, count / (kClaimsPerThread * (helpers + 1)));
         batch_.next.store(0, std::memory_order_relaxed);
         batch_.finished.store(0, std::memory_order_relaxed);
         batch_.seats.store(helpers);  // publishes the fields above

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "FrictionCurveShape.h"
 #include "engine/physics/WheelCollider.h"
@@ -18,7 +19,7 @@ float Sign(float v) {
 
 /// One axis of the tyre through a step's sub-steps: its curve and what stays fixed meanwhile.
 struct FrictionAxis {
-    const CurvePoints& curve;
+    CurvePoints curve;
     float load;       ///< N
     float c;          ///< 1/kg: how fast the slip answers a newton of friction
     float h;          ///< s of a sub-step
@@ -42,73 +43,115 @@ struct FrictionAxis {
     }
 };
 
-}  // namespace
+/// One tyre through its sub-steps: what stays fixed, and the slip and spin it carries on.
+class TyreSteps {
+  public:
+    TyreSteps(const WheelCollider& w, const TyreInput& in)
+        : in_(in),
+          r_(std::max(w.radius, 0.01f)),
+          inertia_(std::max(0.5f * w.mass * r_ * r_, 1e-3f)),
+          inverseInertia_(1.0f / inertia_),
+          motor_(w.motorTorque),
+          brake_(std::max(w.brakeTorque, 0.0f)),
+          damping_(std::max(w.wheelDampingRate, 0.0f)),
+          h_(in.dt / static_cast<float>(in.steps)),
+          // The brake holds the contact against the body alone; a rolling wheel adds its spin.
+          held_(CurvePoints(w.forwardFriction), in.load, in.invMassX, h_),
+          rolling_(held_.curve, in.load, r_ * r_ * inverseInertia_ + in.invMassX, h_),
+          sideways_(CurvePoints(w.sidewaysFriction), in.load, in.invMassY, h_),
+          spinDamping_(1.0f / (1.0f + h_ * damping_ * inverseInertia_)),
+          peak_(in.load * std::max({held_.curve.Value(w.forwardFriction.extremumSlip),
+                                    held_.curve.Value(w.forwardFriction.asymptoteSlip),
+                                    sideways_.curve.Value(w.sidewaysFriction.extremumSlip),
+                                    sideways_.curve.Value(w.sidewaysFriction.asymptoteSlip)})),
+          vx_(in.vx),
+          vy_(in.vy),
+          omega_(in.omega) {}
 
-TyreOutput SolveTyre(const WheelCollider& w, const TyreInput& in) {
-    TyreOutput out;
-    const float r = std::max(w.radius, 0.01f);
-    const float inertia = std::max(0.5f * w.mass * r * r, 1e-3f);
-    const float inverseInertia = 1.0f / inertia;
-    const float motor = w.motorTorque;
-    const float brake = std::max(w.brakeTorque, 0.0f);
-    const float damping = std::max(w.wheelDampingRate, 0.0f);
-    const CurvePoints forwardCurve(w.forwardFriction), sidewaysCurve(w.sidewaysFriction);
-    const float peak = in.load * std::max({forwardCurve.Value(w.forwardFriction.extremumSlip),
-                                           forwardCurve.Value(w.forwardFriction.asymptoteSlip),
-                                           sidewaysCurve.Value(w.sidewaysFriction.extremumSlip),
-                                           sidewaysCurve.Value(w.sidewaysFriction.asymptoteSlip)});
-    const float h = in.dt / static_cast<float>(in.steps);
-    // The brake holds the contact against the body alone; the rolling wheel adds its own spin.
-    const FrictionAxis held(forwardCurve, in.load, in.invMassX, h);
-    const FrictionAxis rolling(forwardCurve, in.load, r * r * inverseInertia + in.invMassX, h);
-    const FrictionAxis sideways(sidewaysCurve, in.load, in.invMassY, h);
-    const float spinDamping = 1.0f / (1.0f + h * damping * inverseInertia);
-    float vx = in.vx, vy = in.vy, omega = in.omega;
-    float sumX = 0, sumY = 0;
-    for (int k = 0; k < in.steps; ++k) {
-        float fx = 0.0f, newOmega = omega, brakeTorque = 0.0f;
+    int steps() const { return in_.steps; }
+
+    /// Sub-step k of steps(); the last one also reports the slips.
+    void Step(int k, TyreOutput& out) {
+        float fx = 0.0f, newOmega = omega_, brakeTorque = 0.0f;
         bool locked = false;
-        if (brake > 0.0f) {
+        if (brake_ > 0.0f) {
             // Can the brake hold the wheel still through this sub-step?
-            const float stillFx = held.Solve(-vx, -in.ax, std::max(std::abs(vx), kMinSlipSpeed));
-            const float need = -inertia * omega / h - motor + r * stillFx;
-            if (std::abs(need) <= brake) {
+            const float stillFx =
+                held_.Solve(-vx_, -in_.ax, std::max(std::abs(vx_), kMinSlipSpeed));
+            const float need = -inertia_ * omega_ / h_ - motor_ + r_ * stillFx;
+            if (std::abs(need) <= brake_) {
                 locked = true;
                 fx = stillFx;
                 newOmega = 0.0f;
             } else {
-                brakeTorque = Sign(need) * brake;
+                brakeTorque = Sign(need) * brake_;
             }
         }
-        const float drive = motor + brakeTorque;
-        const float denomX = std::max({std::abs(vx), std::abs(omega * r), kMinSlipSpeed});
+        const float drive = motor_ + brakeTorque;
+        const float denomX = std::max({std::abs(vx_), std::abs(omega_ * r_), kMinSlipSpeed});
         if (!locked) {
-            const float a = r * (drive - damping * omega) * inverseInertia - in.ax;
-            fx = rolling.Solve(omega * r - vx, a, denomX);
+            const float a = r_ * (drive - damping_ * omega_) * inverseInertia_ - in_.ax;
+            fx = rolling_.Solve(omega_ * r_ - vx_, a, denomX);
         }
-        const float denomY = std::max(std::sqrt(vx * vx + vy * vy), kMinSlipSpeed);
-        float fy = sideways.Solve(vy, in.ay, denomY);
+        const float denomY = std::max(std::sqrt(vx_ * vx_ + vy_ * vy_), kMinSlipSpeed);
+        float fy = sideways_.Solve(vy_, in_.ay, denomY);
         const float squared = fx * fx + fy * fy;
-        if (squared > 0.0f && (peak < 0.0f || squared > peak * peak)) {
-            const float scale = peak / std::sqrt(squared);
+        if (squared > 0.0f && (peak_ < 0.0f || squared > peak_ * peak_)) {
+            const float scale = peak_ / std::sqrt(squared);
             fx *= scale;
             fy *= scale;
         }
-        if (!locked) newOmega = (omega + h * (drive - r * fx) * inverseInertia) * spinDamping;
-        if (k == in.steps - 1) {
-            out.slipX = (omega * r - vx) / denomX;
-            out.slipY = vy / denomY;
+        if (!locked) newOmega = (omega_ + h_ * (drive - r_ * fx) * inverseInertia_) * spinDamping_;
+        if (k == in_.steps - 1) {
+            out.slipX = (omega_ * r_ - vx_) / denomX;
+            out.slipY = vy_ / denomY;
         }
-        vx += h * (fx * in.invMassX + in.ax);
-        vy += h * (in.ay - fy * in.invMassY);
-        omega = newOmega;
-        sumX += fx;
-        sumY += fy;
+        vx_ += h_ * (fx * in_.invMassX + in_.ax);
+        vy_ += h_ * (in_.ay - fy * in_.invMassY);
+        omega_ = newOmega;
+        sumX_ += fx;
+        sumY_ += fy;
     }
-    out.fx = sumX / static_cast<float>(in.steps);
-    out.fy = sumY / static_cast<float>(in.steps);
-    out.omega = omega;
-    return out;
+
+    void Finish(TyreOutput& out) const {
+        out.fx = sumX_ / static_cast<float>(in_.steps);
+        out.fy = sumY_ / static_cast<float>(in_.steps);
+        out.omega = omega_;
+    }
+
+  private:
+    TyreInput in_;
+    float r_;        ///< m
+    float inertia_;  ///< kg·m²
+    float inverseInertia_;
+    float motor_, brake_;  ///< N·m
+    float damping_;
+    float h_;  ///< s of a sub-step
+    FrictionAxis held_, rolling_, sideways_;
+    float spinDamping_;  ///< what the wheel's damping leaves of its spin over a sub-step
+    float peak_;         ///< N: the most the tyre gives along both axes together
+    float vx_, vy_;      ///< m/s
+    float omega_;        ///< rad/s
+    float sumX_ = 0.0f, sumY_ = 0.0f;
+};
+
+}  // namespace
+
+void SolveTyres(Tyre* const* tyres, int count) {
+    for (int first = 0; first < count; first += kTyresSideBySide) {
+        const int n = std::min(kTyresSideBySide, count - first);
+        std::optional<TyreSteps> steps[kTyresSideBySide];
+        int most = 0;
+        for (int j = 0; j < n; ++j) {
+            const Tyre& t = *tyres[first + j];
+            steps[j].emplace(*t.wheel, t.in);
+            most = std::max(most, steps[j]->steps());
+        }
+        for (int k = 0; k < most; ++k)
+            for (int j = 0; j < n; ++j)
+                if (k < steps[j]->steps()) steps[j]->Step(k, tyres[first + j]->out);
+        for (int j = 0; j < n; ++j) steps[j]->Finish(tyres[first + j]->out);
+    }
 }
 
 float FreeSpin(const WheelCollider& w, float omega, float dt) {

@@ -31,7 +31,20 @@ struct TyreOutput {
     float slipX = 0, slipY = 0;  ///< unitless, as reported in WheelHit
 };
 
-TyreOutput SolveTyre(const WheelCollider& w, const TyreInput& in);
+/// A tyre to solve: its wheel, what it meets this step and, once solved, what it gives.
+struct Tyre {
+    const WheelCollider* wheel = nullptr;
+    TyreInput in{};
+    TyreOutput out;
+};
+
+/// Solves each tyre's `out` from its wheel and `in`. The tyres' sub-steps are taken side by
+/// side, so their chains of dependent sums overlap; each tyre's figures are what it would give
+/// alone.
+void SolveTyres(Tyre* const* tyres, int count);
+
+/// Tyres whose sub-steps SolveTyres interleaves at a time.
+constexpr int kTyresSideBySide = 8;
 
 /// rad/s after `dt` s in the air: motor, brake and damping only.
 float FreeSpin(const WheelCollider& w, float omega, float dt);

@@ -1,11 +1,13 @@
 #pragma once
 // The wheel phase of a step runs in two halves: every vehicle is solved on its own (on worker
-// threads when the world allows it), then what the solutions ask of the bodies and the log is
-// applied on the stepping thread in vehicle order, so the figures never depend on the threads.
+// threads when the world allows it) and pushes its own body, then what the solutions ask of
+// ground bodies and the log is applied on the stepping thread in vehicle order, so the figures
+// never depend on the threads.
 #include <btBulletDynamicsCommon.h>
 
 #include <cstddef>
 
+#include "TyreModel.h"
 #include "engine/core/Quaternion.h"
 
 namespace engine {
@@ -28,14 +30,19 @@ struct WheelContact {
     Collider* ground = nullptr;
     Rigidbody* groundBody = nullptr;
     float sprung = 0.0f;  ///< kg of the body this wheel carries
+    // Of a wheel that drives its body this step:
+    bool drives = false;
+    bool pushesGround = false;  ///< the ground is a dynamic body and takes the reaction
+    float load = 0.0f;          ///< N along `up`
+    btVector3 forward{0, 0, 1}, side{1, 0, 0};  ///< of the tyre on the ground
+    Tyre tyre;
 };
 
-/// What one wheel's solution asks for.
+/// What one wheel's solution asks of the stepping thread.
 struct WheelOutcome {
-    btVector3 force{0, 0, 0};  ///< N on the vehicle at `at`; a dynamic ground takes the reverse
-    btVector3 at{0, 0, 0};     ///< m, world
-    Rigidbody* groundBody = nullptr;
-    bool push = false;
+    Rigidbody* groundBody = nullptr;  ///< a dynamic ground that takes the reverse of `force`
+    btVector3 force{0, 0, 0};         ///< N the wheel put on its vehicle at `at`
+    btVector3 at{0, 0, 0};            ///< m, world
     bool reportBadInput = false;
     bool reportBadForce = false;
 };

@@ -26,6 +26,26 @@ bool InputsFinite(const WheelCollider& w) {
            std::isfinite(w.suspensionSpring.targetPosition);
 }
 
+/// Starts loading every cache line of an object the solve is about to read.
+template <class T>
+void Prefetch(const T* object) {
+#if defined(__GNUC__)
+    const char* bytes = reinterpret_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += 64)
+        __builtin_prefetch(bytes + offset);
+#else
+    (void)object;
+#endif
+}
+
+/// The wheels and their transforms of a vehicle are scattered over the heap and cold when its
+/// solve begins; asking for them all at once overlaps the misses instead of taking them in turn.
+void PrefetchWheels(const std::vector<WheelCollider*>& wheels) {
+    for (const WheelCollider* w : wheels) Prefetch(w);
+    for (const WheelCollider* w : wheels) Prefetch(w->gameObject());
+    for (const WheelCollider* w : wheels) Prefetch(w->transform());
+}
+
 float CastRadius(const WheelCollider& w) {
     return std::max(w.radius, 0.01f);
 }
@@ -85,7 +105,8 @@ struct BodyFrame {
 
 struct WheelStepper {
     /// The first half of a vehicle's wheel phase: reads the world, writes only the vehicle's
-    /// wheels and its own activation, and leaves forces and log lines in `out`.
+    /// wheels, its own body's forces and activation, and leaves ground reactions and log lines
+    /// in `out`.
     static void Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float dt, WheelOutcome* out);
     /// The second half, on the stepping thread in vehicle order.
     static void Apply(Rigidbody* rb, const WheelOutcome* out);
@@ -105,9 +126,12 @@ struct WheelStepper {
     /// N along the wheel's up axis: spring, damper and, past full compression, the stop.
     static float SuspensionLoad(const WheelCollider& w, const WheelContact& c,
                                 float compressionRate, float effectiveMass, float dt);
-    /// Suspension and tyre forces of one grounded wheel on its body and ground, and its spin.
-    static void DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBody& body,
-                           const BodyFrame& frame, float dt, WheelOutcome& out);
+    /// The suspension load, tyre frame and tyre input of a grounded wheel on a driving body.
+    static void PrepareDrive(WheelCollider& w, WheelContact& c, btRigidBody& body,
+                             const BodyFrame& frame, float dt);
+    /// With its tyre solved: the wheel's forces on its body and ground, and its spin.
+    static void FinishDrive(WheelCollider& w, const WheelContact& c, btRigidBody& body, float dt,
+                            WheelOutcome& out);
     /// A wheel in the air, or on a body that does not drive: no forces.
     static void IdleWheel(WheelCollider& w, const WheelContact& c, float dt);
 };
@@ -219,8 +243,8 @@ void WheelStepper::IdleWheel(WheelCollider& w, const WheelContact& c, float dt) 
     w.hit_.normal = FromBt(c.normal);
 }
 
-void WheelStepper::DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBody& body,
-                              const BodyFrame& frame, float dt, WheelOutcome& out) {
+void WheelStepper::PrepareDrive(WheelCollider& w, WheelContact& c, btRigidBody& body,
+                                const BodyFrame& frame, float dt) {
     const float effMass =
         std::max(c.sprung, 0.05f * frame.mass / static_cast<float>(frame.grounded));
     btVector3 vel = body.getVelocityInLocalPoint(c.point - frame.com);
@@ -229,7 +253,9 @@ void WheelStepper::DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBo
                               : nullptr;
     if (ground)
         vel -= ground->getVelocityInLocalPoint(c.point - ground->getWorldTransform().getOrigin());
-    const float load = SuspensionLoad(w, c, -vel.dot(c.up), effMass, dt);
+    c.drives = true;
+    c.pushesGround = ground && !c.groundBody->isKinematic();
+    c.load = SuspensionLoad(w, c, -vel.dot(c.up), effMass, dt);
 
     const Quaternion steer = w.steerAngle == 0.0f
                                  ? c.rotation
@@ -237,41 +263,51 @@ void WheelStepper::DriveWheel(WheelCollider& w, const WheelContact& c, btRigidBo
     btVector3 side = c.normal.cross(ToBt(steer * Vector3::forward()));
     if (side.length2() < 1e-8f) side = ToBt(steer * Vector3::right());
     side.normalize();
-    const btVector3 forward = side.cross(c.normal);
+    c.side = side;
+    c.forward = side.cross(c.normal);
 
     const auto& sub = w.substeps_;
-    TyreInput in;
-    in.load = load;
-    in.vx = vel.dot(forward);
+    TyreInput& in = c.tyre.in;
+    c.tyre.wheel = &w;
+    in.load = c.load;
+    in.vx = vel.dot(c.forward);
     in.vy = vel.dot(side);
-    in.ax = frame.external.dot(forward);
+    in.ax = frame.external.dot(c.forward);
     in.ay = frame.external.dot(side);
     const float share = static_cast<float>(frame.grounded);
-    in.invMassX = share * std::max(body.computeImpulseDenominator(c.point, forward), 1e-9f);
+    in.invMassX = share * std::max(body.computeImpulseDenominator(c.point, c.forward), 1e-9f);
     in.invMassY = share * std::max(body.computeImpulseDenominator(c.point, side), 1e-9f);
     in.omega = w.omega_;
     in.steps = std::max(1, frame.speed < sub.speedThreshold ? sub.below : sub.above);
     in.dt = dt;
-    const TyreOutput tyre = SolveTyre(w, in);
+    c.tyre.out = TyreOutput{};
+}
 
-    const btVector3 force = c.up * load + forward * tyre.fx - side * tyre.fy;
+void WheelStepper::FinishDrive(WheelCollider& w, const WheelContact& c, btRigidBody& body, float dt,
+                               WheelOutcome& out) {
+    const TyreOutput& tyre = c.tyre.out;
+    const btVector3 force = c.up * c.load + c.forward * tyre.fx - c.side * tyre.fy;
     const btVector3 at = c.point + c.up * w.forceAppPointDistance;
     if (!force.fuzzyZero() &&
         !(std::isfinite(force.x()) && std::isfinite(force.y()) && std::isfinite(force.z()))) {
         out.reportBadForce = true;
         return;
     }
-    out.push = true;
-    out.force = force;
-    out.at = at;
-    out.groundBody = ground && !c.groundBody->isKinematic() ? c.groundBody : nullptr;
+    // The vehicle's own body is touched by this solve alone; a ground body may carry several
+    // vehicles and takes its reactions on the stepping thread.
+    body.applyForce(force, at - body.getWorldTransform().getOrigin());
+    if (c.pushesGround) {
+        out.groundBody = c.groundBody;
+        out.force = force;
+        out.at = at;
+    }
     w.omega_ = tyre.omega;
     w.spin_ = std::fmod(w.spin_ + w.omega_ * dt, 2.0f * Mathf::PI);
     w.hit_.point = FromBt(c.point);
     w.hit_.normal = FromBt(c.normal);
-    w.hit_.forwardDir = FromBt(forward);
-    w.hit_.sidewaysDir = FromBt(side);
-    w.hit_.force = load;
+    w.hit_.forwardDir = FromBt(c.forward);
+    w.hit_.sidewaysDir = FromBt(c.side);
+    w.hit_.force = c.load;
     w.hit_.forwardSlip = tyre.slipX;
     w.hit_.sidewaysSlip = tyre.slipY;
     w.hit_.collider = c.ground;
@@ -285,6 +321,7 @@ void WheelStepper::Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float d
     std::vector<const btCollisionObject*>& candidates = bs.wheelCandidates;
     btRigidBody& body = *bs.body;
     const auto& wheels = bs.wheels;
+    PrefetchWheels(wheels);
     contacts.assign(wheels.size(), WheelContact{});
 
     const bool asleep = CheckAsleep(body, wheels);
@@ -307,24 +344,39 @@ void WheelStepper::Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float d
     const bool drives = !asleep && !rb->isKinematic();
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
-        const WheelContact& c = contacts[i];
+        WheelContact& c = contacts[i];
         if (!c.valid) continue;
         if (!asleep) w.awakeBrakeTorque_ = w.brakeTorque;
         w.grounded_ = c.grounded;
         w.compression_ = c.compression;
         w.sprungMass_ = c.sprung;
-        if (c.grounded && drives) {
-            DriveWheel(w, c, body, frame, dt, out[i]);
+        if (c.grounded && drives) PrepareDrive(w, c, body, frame, dt);
+    }
+    // The tyres of a vehicle are independent within a step: solved side by side.
+    Tyre* group[kTyresSideBySide];
+    int grouped = 0;
+    for (WheelContact& c : contacts) {
+        if (!c.drives) continue;
+        group[grouped++] = &c.tyre;
+        if (grouped == kTyresSideBySide) {
+            SolveTyres(group, grouped);
+            grouped = 0;
+        }
+    }
+    if (grouped > 0) SolveTyres(group, grouped);
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        const WheelContact& c = contacts[i];
+        if (!c.valid) continue;
+        if (c.drives) {
+            FinishDrive(*wheels[i], c, body, dt, out[i]);
         } else {
-            IdleWheel(w, c, dt);
+            IdleWheel(*wheels[i], c, dt);
         }
     }
 }
 
 void WheelStepper::Apply(Rigidbody* rb, const WheelOutcome* out) {
     BodyState& bs = *detail::StateOf(rb);
-    btRigidBody& body = *bs.body;
-    const btVector3 com = body.getWorldTransform().getOrigin();
     for (std::size_t i = 0; i < bs.wheels.size(); ++i) {
         WheelCollider& w = *bs.wheels[i];
         const WheelOutcome& o = out[i];
@@ -334,13 +386,10 @@ void WheelStepper::Apply(Rigidbody* rb, const WheelOutcome* out) {
         if (o.reportBadForce)
             Debug::LogError("WheelCollider on " + w.gameObject()->name +
                             " produced a non-finite force; it was dropped");
-        if (o.push) {
-            body.applyForce(o.force, o.at - com);
-            if (o.groundBody) {
-                btRigidBody& ground = *detail::StateOf(o.groundBody)->body;
-                ground.applyForce(-o.force, o.at - ground.getWorldTransform().getOrigin());
-                ground.activate(true);
-            }
+        if (o.groundBody) {
+            btRigidBody& ground = *detail::StateOf(o.groundBody)->body;
+            ground.applyForce(-o.force, o.at - ground.getWorldTransform().getOrigin());
+            ground.activate(true);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "prefabs/TrafficLightPost.h"
 #include "traffic/TrafficLayers.h"
 
+#include "Flowtide/Scripts/FLW_DontSpawnAround.h"
 #include "Flowtide/Scripts/FLW_Lane.h"
 #include "Flowtide/Scripts/FLW_SceneManager.h"
 #include "Flowtide/Scripts/FLW_TrafficLight.h"
@@ -30,6 +31,9 @@ constexpr float kLaneOffset = 4.5f;      ///< m from a street's centre line to a
 constexpr float kStopLineBack = 9.0f;    ///< m from a crossing's centre to its stop lines
 constexpr float kAvenueStartZ = -40.0f;  ///< m
 constexpr float kAvenueEndZ = 980.0f;    ///< m
+/// m round a crossing's centre where no car appears: one placed in the crossing on its red
+/// would stand across the cross traffic's way.
+constexpr float kCrossingNoSpawn = 20.0f;
 
 /// A two-way street as one closed loop: out along one side, round, back along the other.
 struct LoopSpec {
@@ -39,10 +43,20 @@ struct LoopSpec {
     float speed;   ///< km/h
 };
 
-/// Light timings, s: every crossing the same, the avenue green while the cross street is red.
-constexpr float kRed = 14.0f;
-constexpr float kGreen = 12.0f;
-constexpr float kYellow = 2.0f;
+/// One direction's signals at a crossing, s: its own cycle of red, green and yellow, begun
+/// `start` seconds in when the scene starts.
+struct SignalPlan {
+    float red;
+    float green;
+    float yellow;
+    float start;
+};
+
+// Every crossing runs one 30 s cycle: the avenue green for 14 s, the cross street for 10 s, each
+// then yellow for 2 s and red for a second before the other way goes, so whoever the yellow
+// caught has left the crossing when the cross traffic starts.
+constexpr SignalPlan kAvenueSignals{14.0f, 14.0f, 2.0f, 13.0f};
+constexpr SignalPlan kCrossSignals{18.0f, 10.0f, 2.0f, 0.0f};
 
 std::vector<LoopSpec> Loops() {
     const int avenuePoints = static_cast<int>((kAvenueEndZ - kAvenueStartZ) / kSpacing) + 1;
@@ -85,25 +99,25 @@ void BuildLoop(const LoopSpec& spec, Transform* lanes) {
     }
 }
 
-FLW_TrafficLight* BuildLight(const Vector3& position, float heading) {
+void BuildLight(const Vector3& position, float heading, const SignalPlan& plan) {
     GameObject* post = BuildTrafficLightPost();
     post->transform()->SetPositionAndRotation(position, Quaternion::Euler(0.0f, heading, 0.0f));
     auto* light = post->GetComponent<FLW_TrafficLight>();
-    light->redTimer = kRed;
-    light->greenTimer = kGreen;
-    light->yellowTimer = kYellow;
-    return light;
+    light->redTimer = plan.red;
+    light->greenTimer = plan.green;
+    light->yellowTimer = plan.yellow;
+    light->timer = plan.start;
 }
 
-/// Four lights at a crossing: the cross street's two share one cycle, the avenue's two run
-/// opposite to it.
-void BuildCrossingLights(float z) {
-    FLW_TrafficLight* east = BuildLight({-kStopLineBack, 0.0f, z - kLaneOffset}, 90.0f);
-    BuildLight({kStopLineBack, 0.0f, z + kLaneOffset}, 270.0f);
-    FLW_TrafficLight* north = BuildLight({kLaneOffset, 0.0f, z - kStopLineBack}, 0.0f);
-    FLW_TrafficLight* south = BuildLight({-kLaneOffset, 0.0f, z + kStopLineBack}, 180.0f);
-    north->waitForThisLight = east;
-    south->waitForThisLight = east;
+/// Four lights at a crossing, one before each way in, and the crossing kept free of new cars.
+void BuildCrossing(float z) {
+    GameObject* zone = GameObject::Create("CrossingNoSpawn");
+    zone->transform()->SetPosition({0.0f, 0.0f, z});
+    zone->AddComponent<FLW_DontSpawnAround>()->radius = kCrossingNoSpawn;
+    BuildLight({-kStopLineBack, 0.0f, z - kLaneOffset}, 90.0f, kCrossSignals);
+    BuildLight({kStopLineBack, 0.0f, z + kLaneOffset}, 270.0f, kCrossSignals);
+    BuildLight({kLaneOffset, 0.0f, z - kStopLineBack}, 0.0f, kAvenueSignals);
+    BuildLight({-kLaneOffset, 0.0f, z + kStopLineBack}, 180.0f, kAvenueSignals);
 }
 
 }  // namespace
@@ -113,7 +127,7 @@ FLW_TrafficSpawner* BuildTownTraffic(int cars) {
     GameObject::Create("FLW_SceneManager")->AddComponent<FLW_SceneManager>();
     GameObject* lanes = GameObject::Create("FLW_Lanes");
     for (const LoopSpec& loop : Loops()) BuildLoop(loop, lanes->transform());
-    for (float z : kCrossingZ) BuildCrossingLights(z);
+    for (float z : kCrossingZ) BuildCrossing(z);
 
     auto* spawner = GameObject::Create("FLW_TrafficSpawner")->AddComponent<FLW_TrafficSpawner>();
     const int vans = cars / 3;

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -196,6 +197,7 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
         ASSERT_NE(bus, nullptr);
         vehicle = bus->GetComponent<MOTA_CarController>();
         ASSERT_NE(vehicle, nullptr);
+        laneX = bus->transform()->position().x;
     }
     /// Every stop of the route in turn: the passengers leave paying coins and board; then on
     /// to the end point and its win panel.
@@ -235,21 +237,30 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
     }
 
     /// Holds the HUD's throttle pedal down until `done` holds, at most `seconds` of real time.
-    /// With traffic about, the driver brakes behind cars and at red lights instead.
+    /// With traffic about, the driver brakes behind cars and at red lights instead, and when a
+    /// car has nudged the bus off its lane its one hand goes to the steering buttons.
     template <class F>
     bool DriveUntil(F done, float seconds) {
         engine::Button* throttle = FindButton("Throttle");
         engine::Button* brake = FindButton("Brake");
-        if (!throttle || !brake) return false;
+        engine::Button* left = FindButton("SteerLeft");
+        engine::Button* right = FindButton("SteerRight");
+        if (!throttle || !brake || !left || !right) return false;
         engine::Button* held = throttle;
         pointer.Press(testing_support::UiTestDriver::CentreOf(held->rectTransform()));
         const bool reached = RunUntil(
             [&] {
                 if (done()) return true;
-                // Braking at a standstill would put the bus in reverse: it waits off the pedals.
                 engine::Button* wanted = throttle;
-                if (scene.trafficCars > 0 && MustBrake())
-                    wanted = vehicle->speed > kStandstill ? brake : nullptr;
+                if (scene.trafficCars > 0) {
+                    const int steer = SteerBack(held == left ? -1 : held == right ? 1 : 0);
+                    // Braking at a standstill would put the bus in reverse: it waits off the
+                    // pedals.
+                    if (MustBrake())
+                        wanted = vehicle->speed > kStandstill ? brake : nullptr;
+                    else if (steer != 0)
+                        wanted = steer < 0 ? left : right;
+                }
                 if (wanted != held) {
                     if (held) pointer.Release();
                     held = wanted;
@@ -264,6 +275,21 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
         return reached;
     }
 
+    /// Which way the bus must steer to come back to the lane it started in and run along it
+    /// (-1 left, 1 right, 0 neither); `steering` is the way it steers now, held until the
+    /// heading is nearly right again so that the buttons do not flicker.
+    int SteerBack(int steering) const {
+        if (vehicle->absoluteSpeed() < kSteerSpeed) return 0;
+        const engine::Vector3 forward = bus->transform()->forward();
+        const float heading = std::atan2(forward.x, forward.z);  // rad, right of north positive
+        const float offLane = bus->transform()->position().x - laneX;
+        const float wanted = -std::clamp(offLane * kLaneGain, -kMaxHeading, kMaxHeading);
+        const float error = wanted - heading;
+        const float band = steering != 0 ? kHeadingBand * 0.5f : kHeadingBand;
+        if (std::abs(error) < band) return 0;
+        return error > 0.0f ? 1 : -1;
+    }
+
     /// Whether a careful driver would brake now: a car ahead in the bus's lane within its
     /// stopping distance, or a light ahead that is not green and still far enough to stop at.
     bool MustBrake() {
@@ -274,11 +300,15 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
         const engine::Vector3 at = bus->transform()->position();
         const float speed = vehicle->absoluteSpeed() / 3.6f;  // m/s
         const float stopping = speed * speed / (2.0f * kBraking) + kGap;
+        // A light that changes when even the hardest braking would end past its line is
+        // driven through, as the yellow is there for.
+        const float committed =
+            speed * speed / (2.0f * kHardestBraking) + speed * kReaction + kCommitted;
         for (const auto& ref : lights) {
             const FLW_TrafficLight* light = ref.get();
             if (!light || light->lightState == FLW_TrafficLight::LightState::Green) continue;
             const float ahead = light->transform()->position().z - (at.z + kHalfLength);
-            if (ahead > kCommitted && ahead < stopping) return true;
+            if (ahead > committed && ahead < stopping) return true;
         }
         FLW_SceneManager* traffic = FLW_SceneManager::Instance();
         if (!traffic) return false;
@@ -294,12 +324,18 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
         return false;
     }
 
-    static constexpr float kBraking = 3.0f;        ///< m/s² the driver counts on
-    static constexpr float kGap = 6.0f;            ///< m left before a car or a stop line
-    static constexpr float kHalfLength = 6.0f;     ///< m from the bus's centre to its nose
-    static constexpr float kCommitted = 1.0f;      ///< m: a nose this close to the line goes on
-    static constexpr float kLaneHalfWidth = 3.5f;  ///< m
-    static constexpr float kStandstill = 1.0f;     ///< km/h
+    static constexpr float kBraking = 3.0f;         ///< m/s² the driver counts on
+    static constexpr float kGap = 6.0f;             ///< m left before a car or a stop line
+    static constexpr float kHalfLength = 6.0f;      ///< m from the bus's centre to its nose
+    static constexpr float kCommitted = 1.0f;       ///< m: a nose this close to the line goes on
+    static constexpr float kLaneHalfWidth = 3.5f;   ///< m
+    static constexpr float kStandstill = 1.0f;      ///< km/h
+    static constexpr float kHardestBraking = 3.5f;  ///< m/s² the bus makes with the pedal down
+    static constexpr float kReaction = 0.3f;        ///< s before the brake bites
+    static constexpr float kSteerSpeed = 5.0f;      ///< km/h below which the driver keeps straight
+    static constexpr float kLaneGain = 0.05f;       ///< rad of heading per m off the lane
+    static constexpr float kMaxHeading = 0.1f;      ///< rad the driver turns at most to rejoin
+    static constexpr float kHeadingBand = 0.02f;    ///< rad of heading error left alone
 
     scenes::GameplaySceneSpec scene{0};
     testing_support::UiTestDriver pointer{world};
@@ -308,6 +344,7 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
     UIManager* hud = nullptr;
     BusController* bus = nullptr;
     MOTA_CarController* vehicle = nullptr;
+    float laneX = 0.0f;  ///< m: the lane the bus starts in, which its routes follow north
     std::vector<engine::Ref<FLW_TrafficLight>> lights;
     bool watchAds = false;
     int adsShown = 0;

@@ -74,6 +74,7 @@ const Walk kWalks[] = {
     {"ExpressLineAgainstTheClock", false, false, 0, 3},
     {"CityToCity", false, false, 0, 0, "City To City"},
     {"Traffic", false, false, 30},
+    {"HeavyTraffic", false, false, 200},
 };
 
 INSTANTIATE_TEST_SUITE_P(Walks, WalkTest, testing::ValuesIn(kWalks),

@@ -281,6 +281,8 @@ class FLW_CarController : public FLW_Core {
     /// Property id of each lamp's `shaderKeyword`, parallel to `lights`.
     std::vector<int> lampColorIds_;
     bool flaresGathered_ = false;
+    /// Cars between this one and the one that has the reason they all wait for.
+    int reasonHops_ = 0;
     int ignoreRaycastLayer_ = -1;
     int trafficLightLayer_ = -1;
 };

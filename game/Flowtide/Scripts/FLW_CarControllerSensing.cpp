@@ -17,6 +17,8 @@ using namespace engine;
 namespace {
 constexpr float kSideRayLength = 10.0f;   ///< m
 constexpr float kNearbyDistance = 15.0f;  ///< m
+/// Cars a reason to wait is handed back through, more than any street holds between crossings.
+constexpr int kLongestQueue = 64;
 }  // namespace
 
 void FLW_CarController::Throttle() {
@@ -106,12 +108,17 @@ void FLW_CarController::FrontRays() {
         GameObject* object = nearest->collider->gameObject();
         if (!raycastedVehicle) raycastedVehicle = object->GetComponentInParent<FLW_CarController>();
         raycastHitDistance = object->layer() == ignoreRaycastLayer_ ? 0.0f : nearest->distance;
-        stoppedForReason = trafficLightLayer_ >= 0 && object->layer() == trafficLightLayer_;
-        if (const FLW_CarController* ahead = raycastedVehicle.get()) {
-            if (ahead->stoppedForReason || ahead->currentSpeed >= 2.0f ||
-                ahead->waitingAtWaypoint > 0.0f)
-                stoppedForReason = true;
-        }
+        const FLW_CarController* ahead = raycastedVehicle.get();
+        const bool ownReason =
+            (trafficLightLayer_ >= 0 && object->layer() == trafficLightLayer_) ||
+            (ahead && (ahead->currentSpeed >= 2.0f || ahead->waitingAtWaypoint > 0.0f));
+        // A reason handed back along the queue counts only so far: cars waiting on one another
+        // round a ring (a gridlocked crossing) would otherwise keep it for good, and none would
+        // ever back out.
+        const bool queued =
+            !ownReason && ahead && ahead->stoppedForReason && ahead->reasonHops_ < kLongestQueue;
+        stoppedForReason = ownReason || queued;
+        reasonHops_ = queued ? ahead->reasonHops_ + 1 : 0;
     }
     if (raycastOrder == 1) hit.clear();
 }

@@ -217,6 +217,25 @@ TEST_F(CarDriveTest, AStuckCarBacksUpForOneSecondThenOvertakesForOne) {
     EXPECT_NEAR(world.clock().time - started, 2.0, 0.05);
 }
 
+TEST_F(CarDriveTest, CarsWaitingOnEachOtherNoseToNoseBackOutOnceTheLightsReasonIsGone) {
+    // A light held both, then left them facing each other, as in a gridlocked crossing: each
+    // has the other ahead, stopped for the reason it was handed. Neither may wait for good.
+    BuildNetwork();
+    FLW_CarController* car = PlaceCar(WaypointOf(manager, 1, 1));
+    FLW_CarController* other = PlaceCar(WaypointOf(manager, 1, 1));
+    const engine::Transform* at = car->transform();
+    other->transform()->SetPositionAndRotation(
+        at->position() + at->forward() * (car->bounds.front + 1.0f + other->bounds.front),
+        at->rotation() * engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    for (FLW_CarController* each : {car, other}) {
+        each->engineRunning = false;
+        each->Rigid()->SetUseGravity(false);
+        each->stoppedForReason = true;
+    }
+    ASSERT_TRUE(RunUntil(10.0f, [&] { return car->direction == -1 || other->direction == -1; }));
+    EXPECT_TRUE(car->raycastedVehicle.get() == other || other->raycastedVehicle.get() == car);
+}
+
 TEST_F(CarDriveTest, ACarSwitchedOffMidReverseDrivesAgainWhenRecycled) {
     BuildNetwork();
     FLW_CarController* car = PlaceCar(WaypointOf(manager, 1, 1));

@@ -251,6 +251,7 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
         const bool reached = RunUntil(
             [&] {
                 if (done()) return true;
+                if (PayOfferWithVideo()) held = nullptr;
                 engine::Button* wanted = throttle;
                 if (scene.trafficCars > 0) {
                     const int steer = SteerBack(held == left ? -1 : held == right ? 1 : 0);
@@ -273,6 +274,18 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
             seconds);
         pointer.Release();
         return reached;
+    }
+
+    /// A wrecked or dry bus raises an offer over the pedals: the driver watches its video to
+    /// drive on. Whether one was up.
+    bool PayOfferWithVideo() {
+        if (!FindButton("PayVideo")) return false;
+        pointer.Release();
+        watchAds = true;
+        EXPECT_TRUE(Click("PayVideo"));
+        EXPECT_TRUE(RunUntil([&] { return FindButton("PayVideo") == nullptr; }, 60.0f));
+        watchAds = false;
+        return true;
     }
 
     /// Which way the bus must steer to come back to the lane it started in and run along it

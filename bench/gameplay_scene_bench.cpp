@@ -26,6 +26,7 @@
 #include "engine/data/Resources.h"
 #include "gameplay/GameplayScene.h"
 #include "support/AllocationCounter.h"
+#include "support/CarefulDriver.h"
 
 #include "Flowtide/Scripts/FLW_CarController.h"
 #include "Flowtide/Scripts/FLW_TrafficSpawner.h"
@@ -88,11 +89,13 @@ int ActiveCars(const FLW_TrafficSpawner& spawner) {
     return n;
 }
 
-/// The gameplay scene with its traffic filled in and the player's bus under way.
+/// The gameplay scene with its traffic filled in and steady, and the player's bus under way.
 struct DrivingBus {
     GameWorld game;
     FLW_TrafficSpawner* spawner = nullptr;
     MOTA_CarController* bus = nullptr;
+    std::shared_ptr<MOTA_Inputs> pedals = std::make_shared<MOTA_Inputs>();
+    std::optional<bench::CarefulDriver> driver;
 
     explicit DrivingBus(int cars) : game(cars) {
         game.Load(2);
@@ -104,11 +107,26 @@ struct DrivingBus {
         // The streets fill at one car per check and waypoint; the bus waits at the depot.
         for (int i = 0; i < 60 * 50 && ActiveCars(*spawner) < cars; ++i) game.world.Frame(kStep);
         bus->SetEngine(true);
-        auto pedals = std::make_shared<MOTA_Inputs>();
-        pedals->throttleInput = 0.6f;
         MOTA_InputManager::Instance()->OverrideInputs(pedals);
-        game.world.RunFrames(500);
+        driver.emplace(bus);
+        // Timing starts once the spawner has stopped adding cars for a while: until then the
+        // frames are not warm.
+        int steady = 0;
+        for (int i = 0, last = -1; i < 60 * 50 && steady < kSteadyFrames; ++i) {
+            Step();
+            const int now = ActiveCars(*spawner);
+            steady = now == last ? steady + 1 : 0;
+            last = now;
+        }
     }
+
+    /// One frame with a physics step, the driver's pedals set before it.
+    void Step() {
+        driver->Drive(*pedals);
+        game.world.Frame(kStep);
+    }
+
+    static constexpr int kSteadyFrames = 250;
 };
 
 void GameplaySceneFrame(benchmark::State& state) {
@@ -118,10 +136,12 @@ void GameplaySceneFrame(benchmark::State& state) {
         return;
     }
     using Clock = std::chrono::steady_clock;
+    const float startZ = scene.bus->transform()->position().z;
     double withStep = 0.0, withoutStep = 0.0;
     bench::TimeFrames(
         state,
         [&] {
+            scene.driver->Drive(*scene.pedals);
             const auto t0 = Clock::now();
             scene.game.world.Frame(kStep);
             const auto t1 = Clock::now();
@@ -134,6 +154,7 @@ void GameplaySceneFrame(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     state.counters["active cars"] = ActiveCars(*scene.spawner);
     state.counters["km/h"] = scene.bus->speed;
+    state.counters["m driven"] = scene.bus->transform()->position().z - startZ;
     state.counters["us/frame"] = withStep / n;
     state.counters["us/physics step"] = (withStep - withoutStep) / n;
 }

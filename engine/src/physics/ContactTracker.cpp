@@ -68,8 +68,11 @@ ContactTracker::Pair& ContactTracker::FreshPair(Collider* a, Collider* b, bool t
         slot = FindSlot(key);
     }
     if (freshCount_ == fresh_.size()) {
-        // A new slot is sized for a full manifold at once, not grown point by point later.
-        fresh_.emplace_back().contacts.reserve(kContactsPerSlot);
+        // Slots come in doubling batches, each sized for a full manifold at once, so a busier
+        // step than any before costs a few allocations rather than one per new pair.
+        const std::size_t grown = std::max(kFirstSlots, 2 * fresh_.size());
+        fresh_.reserve(grown);
+        while (fresh_.size() < grown) fresh_.emplace_back().contacts.reserve(kContactsPerSlot);
     }
     Pair& p = fresh_[freshCount_];
     freshIndex_[slot] = {key, freshCount_};

@@ -71,6 +71,7 @@ class ContactTracker {
     };
     static constexpr std::size_t kNoPair = ~std::size_t{0};
     static constexpr std::size_t kContactsPerSlot = 4;
+    static constexpr std::size_t kFirstSlots = 64;
     std::vector<Slot> freshIndex_;
     std::vector<Pair> exits_;  ///< first exitCount_ used
     std::size_t exitCount_ = 0;

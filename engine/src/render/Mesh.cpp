@@ -91,6 +91,17 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     RecalculateBounds();
 }
 
+void Mesh::SwapVertices(std::vector<Vector3>& vertices) {
+    if (vertices.size() != vertices_.size()) {
+        Debug::LogError("Mesh.SwapVertices on '" + name + "' needs " +
+                        std::to_string(vertices_.size()) + " vertices, one per vertex; got " +
+                        std::to_string(vertices.size()));
+        return;
+    }
+    vertices_.swap(vertices);
+    RecalculateBounds();
+}
+
 void Mesh::SetNormals(std::vector<Vector3> normals) {
     if (!FitsVertices(normals, "normals")) return;
     normals_ = std::move(normals);

@@ -102,6 +102,33 @@ TEST_F(MeshTest, ArraysRewrittenAndSwappedEveryFrameAllocateNothingOnceWarm) {
     EXPECT_EQ(mesh->vertexCount(), 400);
 }
 
+TEST_F(MeshTest, VerticesSwappedInPassAfterPassAllocateNothingAndAWrongCountIsRefused) {
+    auto mesh = Triangle();
+    std::vector<Vector3> spare;
+    auto bend = [&](float lift) {
+        spare.assign(mesh->vertices().begin(), mesh->vertices().end());
+        for (Vector3& v : spare) v.y = lift;
+        mesh->SwapVertices(spare);
+    };
+    bend(1.0f);
+    bend(2.0f);
+    const long before = testing_support::AllocationCount();
+    for (float lift : {3.0f, 4.0f, 5.0f}) bend(lift);
+    if (testing_support::AllocationsCounted()) {
+        EXPECT_EQ(testing_support::AllocationCount(), before);
+    }
+    EXPECT_EQ(mesh->bounds().max().y, 5.0f);
+    EXPECT_EQ(spare.size(), 3u);
+
+    std::vector<Vector3> two{{0, 0, 0}, {1, 0, 0}};
+    const auto version = mesh->contentVersion();
+    mesh->SwapVertices(two);
+    EXPECT_EQ(mesh->contentVersion(), version);
+    EXPECT_EQ(mesh->vertexCount(), 3);
+    EXPECT_EQ(two.size(), 2u);
+    EXPECT_EQ(log.Errors(), 1);
+}
+
 TEST_F(MeshTest, OtherChannelsFollowANewVertexCount) {
     auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices({{0, 0, 0}, {1, 0, 0}});

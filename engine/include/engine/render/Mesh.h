@@ -51,6 +51,10 @@ class Mesh : public Object {
     /// Reading the data of a mesh that is not readable is an error line and gives nothing.
     const std::vector<Vector3>& vertices() const;
     void SetVertices(std::vector<Vector3> vertices);
+    /// Takes `vertices` and hands the previous ones back in it, storage and all, so a mesh
+    /// bent pass after pass from one spare array allocates nothing. The count must stay the
+    /// vertex count; any other is refused with an error line and both stay as they were.
+    void SwapVertices(std::vector<Vector3>& vertices);
     const std::vector<Vector3>& normals() const;
     void SetNormals(std::vector<Vector3> normals);
     const std::vector<Vector4>& tangents() const;

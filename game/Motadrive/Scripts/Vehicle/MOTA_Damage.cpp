@@ -353,22 +353,24 @@ bool MOTA_Damage::MoveMeshes(const std::vector<OriginalMeshVerts>& targets, bool
     const float tolerance = minimumVertDistanceForDamagedMesh;
     bool done = true;
     const size_t count = std::min(meshFilters.size(), targets.size());
+    if (scratch_.size() < count) scratch_.resize(count);
     for (size_t i = 0; i < count; ++i) {
         MeshFilter* filter = meshFilters[i].get();
         if (!filter || !filter->sharedMesh()) continue;
         const auto& mesh = filter->mesh();
+        auto& scratch = scratch_[i];
         const auto& goal = targets[i].meshVerts;
         // Data that does not fit the mesh (a mesh swapped since) is left alone.
         if (goal.size() != static_cast<size_t>(mesh->vertexCount())) continue;
-        scratch_.assign(mesh->vertices().begin(), mesh->vertices().end());
-        for (size_t v = 0; v < scratch_.size(); ++v) {
-            scratch_[v] += (goal[v] - scratch_[v]) * step;
-            if (repairing && (scratch_[v] - goal[v]).sqrMagnitude() >= tolerance * tolerance)
+        scratch.assign(mesh->vertices().begin(), mesh->vertices().end());
+        for (size_t v = 0; v < scratch.size(); ++v) {
+            scratch[v] += (goal[v] - scratch[v]) * step;
+            if (repairing && (scratch[v] - goal[v]).sqrMagnitude() >= tolerance * tolerance)
                 done = false;
         }
-        if (repairing && i < damagedMeshData.size()) damagedMeshData[i].meshVerts = scratch_;
-        mesh->SetVertices(std::move(scratch_));
-        scratch_.clear();
+        if (repairing && i < damagedMeshData.size()) damagedMeshData[i].meshVerts = scratch;
+        // The mesh's previous array comes back as the next pass's scratch.
+        mesh->SwapVertices(scratch);
         if (recalculateNormals) mesh->RecalculateNormals();
         if (recalculateBounds) mesh->RecalculateBounds();
     }

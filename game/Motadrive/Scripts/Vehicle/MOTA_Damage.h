@@ -133,5 +133,7 @@ class MOTA_Damage : public MOTA_Component {
     float StepFactor() const;
 
     MOTA_GameHud hud_{"MOTA_Damage"};
-    std::vector<engine::Vector3> scratch_;  ///< vertices being written, kept between passes
+    /// Per mesh, the vertices being written: each trades storage with its own mesh only, so
+    /// passes over meshes of different sizes stop allocating once every array has been made.
+    std::vector<std::vector<engine::Vector3>> scratch_;
 };

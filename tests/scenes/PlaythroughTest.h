@@ -9,9 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Flowtide/Scripts/FLW_CarController.h"
-#include "Flowtide/Scripts/FLW_SceneManager.h"
-#include "Flowtide/Scripts/FLW_TrafficLight.h"
+#include "CarefulBraking.h"
 #include "GameScenes.h"
 #include "MenuWorldTest.h"
 #include "Motadrive/Scripts/Vehicle/MOTA_CarController.h"
@@ -138,7 +136,7 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
         hud = nullptr;
         bus = nullptr;
         vehicle = nullptr;
-        lights.clear();
+        braking.Forget();
     }
 
     // --- the walk, step by step ---
@@ -188,7 +186,7 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
     }
     /// The mission's OK and the ignition.
     void StartTheBus() {
-        lights.clear();
+        braking.Forget();
         hud = UIManager::Instance();
         ASSERT_NE(hud, nullptr);
         ASSERT_TRUE(Click("OK"));
@@ -303,52 +301,17 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
         return error > 0.0f ? 1 : -1;
     }
 
-    /// Whether a careful driver would brake now: a car ahead in the bus's lane within its
-    /// stopping distance, or a light ahead that is not green and still far enough to stop at.
+    /// Whether a careful driver would brake now.
     bool MustBrake() {
-        if (!vehicle || !bus) return false;
-        if (lights.empty())
-            for (FLW_TrafficLight* light : engine::Object::FindObjectsOfType<FLW_TrafficLight>())
-                if (light->transform()->forward().z > 0.9f) lights.emplace_back(light);
-        const engine::Vector3 at = bus->transform()->position();
-        const float speed = vehicle->absoluteSpeed() / 3.6f;  // m/s
-        const float stopping = speed * speed / (2.0f * kBraking) + kGap;
-        // A light that changes when even the hardest braking would end past its line is
-        // driven through, as the yellow is there for.
-        const float committed =
-            speed * speed / (2.0f * kHardestBraking) + speed * kReaction + kCommitted;
-        for (const auto& ref : lights) {
-            const FLW_TrafficLight* light = ref.get();
-            if (!light || light->lightState == FLW_TrafficLight::LightState::Green) continue;
-            const float ahead = light->transform()->position().z - (at.z + kHalfLength);
-            if (ahead > committed && ahead < stopping) return true;
-        }
-        FLW_SceneManager* traffic = FLW_SceneManager::Instance();
-        if (!traffic) return false;
-        for (const auto& ref : traffic->allVehicles) {
-            const FLW_CarController* car = ref.get();
-            if (!car || !car->gameObject()->activeInHierarchy()) continue;
-            const engine::Vector3 p = car->transform()->position();
-            const float ahead = p.z - at.z;
-            if (std::abs(p.x - at.x) < kLaneHalfWidth && ahead > 0.0f &&
-                ahead < stopping + 2.0f * kHalfLength)
-                return true;
-        }
-        return false;
+        return vehicle && bus &&
+               braking.MustBrake(bus->transform()->position(), vehicle->absoluteSpeed());
     }
 
-    static constexpr float kBraking = 3.0f;         ///< m/s² the driver counts on
-    static constexpr float kGap = 6.0f;             ///< m left before a car or a stop line
-    static constexpr float kHalfLength = 6.0f;      ///< m from the bus's centre to its nose
-    static constexpr float kCommitted = 1.0f;       ///< m: a nose this close to the line goes on
-    static constexpr float kLaneHalfWidth = 3.5f;   ///< m
-    static constexpr float kStandstill = 1.0f;      ///< km/h
-    static constexpr float kHardestBraking = 3.5f;  ///< m/s² the bus makes with the pedal down
-    static constexpr float kReaction = 0.3f;        ///< s before the brake bites
-    static constexpr float kSteerSpeed = 5.0f;      ///< km/h below which the driver keeps straight
-    static constexpr float kLaneGain = 0.05f;       ///< rad of heading per m off the lane
-    static constexpr float kMaxHeading = 0.1f;      ///< rad the driver turns at most to rejoin
-    static constexpr float kHeadingBand = 0.02f;    ///< rad of heading error left alone
+    static constexpr float kStandstill = 1.0f;    ///< km/h
+    static constexpr float kSteerSpeed = 5.0f;    ///< km/h below which the driver keeps straight
+    static constexpr float kLaneGain = 0.05f;     ///< rad of heading per m off the lane
+    static constexpr float kMaxHeading = 0.1f;    ///< rad the driver turns at most to rejoin
+    static constexpr float kHeadingBand = 0.02f;  ///< rad of heading error left alone
 
     scenes::GameplaySceneSpec scene{0};
     testing_support::UiTestDriver pointer{world};
@@ -358,7 +321,7 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
     BusController* bus = nullptr;
     MOTA_CarController* vehicle = nullptr;
     float laneX = 0.0f;  ///< m: the lane the bus starts in, which its routes follow north
-    std::vector<engine::Ref<FLW_TrafficLight>> lights;
+    traffic_sense::CarefulBraking braking;
     bool watchAds = false;
     int adsShown = 0;
     const engine::FullScreenPresentation* lastAd = nullptr;

@@ -48,14 +48,17 @@ class GameplayTest : public ads_test::AdsTest {
             engine::BuildScope scope;
             route = scenes::BuildGameplayRoute(spec);
         }
-        hud = route.hud.manager;
-        if (!route.buses.empty()) {
-            bus = route.buses[static_cast<size_t>(
-                std::clamp(profile->SelectedCar(), 0, static_cast<int>(route.buses.size()) - 1))];
-            body = bus->GetComponent<engine::Rigidbody>();
-            car = bus->GetComponent<MOTA_CarController>();
-        }
+        TakeRoute();
         world.Frame();
+    }
+    /// The HUD and the selected bus of `route`, as the set-up picks it.
+    void TakeRoute() {
+        hud = route.hud.manager;
+        if (route.buses.empty()) return;
+        bus = route.buses[static_cast<size_t>(
+            std::clamp(profile->SelectedCar(), 0, static_cast<int>(route.buses.size()) - 1))];
+        body = bus->GetComponent<engine::Rigidbody>();
+        car = bus->GetComponent<MOTA_CarController>();
     }
 
     /// One frame; full-screen ads that opened are counted and closed at once.

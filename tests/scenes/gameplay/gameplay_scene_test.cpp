@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../game/Scripts/GameplayTest.h"
+#include "../WholeSceneTest.h"
 #include "UiTestDriver.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
@@ -28,20 +28,11 @@ using namespace engine;
 namespace {
 
 /// The whole gameplay scene as scene 2 loads it, on a 1280 × 720 screen, without traffic.
-class GameplaySceneTest : public gameplay_test::GameplayTest {
+class GameplaySceneTest : public gameplay_test::WholeSceneTest {
   protected:
     void Load(int selectedCar) {
-        world.System<UiSystem>().SetScreenSize({1280.0f, 720.0f});
         profile->SetSelectedCar(selectedCar);
-        scenes::GameplaySceneSpec spec;
-        spec.trafficCars = 0;
-        {
-            BuildScope scope;
-            scene = scenes::BuildGameplayScene(spec);
-        }
-        world.Frame();
-        route = scene.route;
-        hud = route.hud.manager;
+        BuildScene();
     }
     MOTA_CarController* Bus(int index) const {
         return route.buses[static_cast<size_t>(index)]->GetComponent<MOTA_CarController>();
@@ -55,7 +46,6 @@ class GameplaySceneTest : public gameplay_test::GameplayTest {
         return count;
     }
 
-    scenes::GameplayScene scene;
     testing_support::UiTestDriver pointer{world};
 };
 

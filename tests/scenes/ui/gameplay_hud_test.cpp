@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../../game/Scripts/GameplayTest.h"
+#include "../WholeSceneTest.h"
 #include "UiTestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -23,22 +23,10 @@ using namespace engine;
 namespace {
 
 /// The whole gameplay scene on a 1280 × 720 screen, without traffic, the mission dismissed.
-class GameplayHudTest : public gameplay_test::GameplayTest {
+class GameplayHudTest : public gameplay_test::WholeSceneTest {
   protected:
     void Load() {
-        world.System<UiSystem>().SetScreenSize({1280.0f, 720.0f});
-        scenes::GameplaySceneSpec spec;
-        spec.trafficCars = 0;
-        {
-            BuildScope scope;
-            scene = scenes::BuildGameplayScene(spec);
-        }
-        world.Frame();
-        route = scene.route;
-        hud = route.hud.manager;
-        bus = route.buses[0];
-        body = bus->GetComponent<Rigidbody>();
-        car = bus->GetComponent<MOTA_CarController>();
+        BuildScene();
         flow = scene.levels.flow;
         pointer.Click(route.hud.missionOk->rectTransform());
     }
@@ -65,7 +53,6 @@ class GameplayHudTest : public gameplay_test::GameplayTest {
         world.Frame();
     }
 
-    scenes::GameplayScene scene;
     GamePlayManager* flow = nullptr;
     testing_support::UiTestDriver pointer{world};
 };

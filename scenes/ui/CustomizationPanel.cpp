@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -209,6 +210,8 @@ MOTA_UIManager* BuildCustomizationCanvas() {
 
 GameObject* BuildCustomizationStation(Transform* parent, float x, float z) {
     GameObject* station = GameObject::Create("MOTA_CustomizationStation", parent);
+    // It stands in a traffic lane: off the cars' rays, or they would wait before it for good.
+    station->SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
     station->transform()->SetLocalPosition({x, 1.5f, z});
     auto* box = station->AddComponent<BoxCollider>();
     box->SetSize({8.0f, 3.0f, 14.0f});

@@ -9,7 +9,7 @@ namespace engine {
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<detail::RayBroadphase>();
     // Moving boxes are stretched ahead along their motion by half their size, so a body that
     // keeps going leaves its tree entry (and is paired again) every few steps, not every step.
     broadphase->m_prediction = 1.0f;

@@ -65,6 +65,12 @@ struct PhysicsWorld::Impl : TransformObserver {
     std::uint32_t layerMatrix[LayerMask::kLayerCount];
     std::unordered_set<std::uint64_t, detail::PairHash> ignoredPairs;
     detail::ContactTracker contacts;
+    struct TriggerOverlap {
+        Collider* a;
+        Collider* b;
+    };
+    /// Pairs with a trigger found overlapping by this step's collision pass without a manifold.
+    std::vector<TriggerOverlap> triggerOverlaps;
     float lastStep = 0.02f;                           ///< s
     std::vector<detail::WheelJob> wheelJobs;          ///< this step's vehicles, in body order
     std::vector<detail::WheelOutcome> wheelOutcomes;  ///< their wheels, vehicle by vehicle
@@ -123,6 +129,9 @@ struct PhysicsWorld::Impl : TransformObserver {
     static Collider* ColliderOf(const btCollisionObject* obj, int childIndex);
     static const detail::Host* HostOf(const btCollisionObject* obj);
     static Rigidbody* BodyOfObject(const btCollisionObject* obj);
+    /// The near phase of a pair with a trigger of boxes and spheres: whether it overlaps, kept in
+    /// `triggerOverlaps`. False when a shape needs the full contact test.
+    bool TestTriggerPair(const btCollisionObject* a, const btCollisionObject* b);
 
     // Step parts.
     void StepWheels(float dt);

@@ -107,7 +107,7 @@ MOTA_Axle* AddAxle(const char* name, Transform* manager, Transform* models, floa
 }
 
 /// The wheel view's mount, from where the player sees the tyre, the flank and the road ahead.
-/// Like the hood camera's it has no rigid body: it moves with the bus's.
+/// It has no rigid body: it moves rigidly with the bus's.
 void AddWheelCameraMount(Transform* root) {
     GameObject* mount = Part("MOTA_WheelCamera", root);
     mount->transform()->SetLocalPosition({-(kBodySize.x * 0.5f + kWheelCameraClearance),

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -36,6 +38,13 @@ constexpr float kNeedleRest = 120.0f;  ///< degrees left of straight up: zero on
 constexpr float kRevNeedlePerRPM = 240.0f / 3000.0f;   ///< degrees per rpm
 constexpr float kSpeedNeedlePerKmh = 240.0f / 120.0f;  ///< degrees per km/h
 constexpr float kCanvasPixel = 0.001f;                 ///< m per canvas pixel of the readouts
+// The hood camera's mount sways like a driver's head: about 1.5 Hz, a little under critically
+// damped, so braking at 5 m/s² leans the view 6 cm forward and it settles in about a second.
+constexpr float kHeadMass = 5.0f;      ///< kg; 1/2400 of the bus, its pull on it is lost
+constexpr float kHeadSpring = 450.0f;  ///< N/m
+constexpr float kHeadDamper = 35.0f;   ///< N·s/m
+constexpr float kHeadTravel = 0.12f;   ///< m each way along each axis
+constexpr float kHeadInertia = 0.02f;  ///< kg·m², a ball of the head's mass and size
 
 const Color kPlastic{0.12f, 0.12f, 0.13f, 1.0f};
 const Color kGrip{0.06f, 0.06f, 0.06f, 1.0f};
@@ -127,6 +136,30 @@ Light* AddCabinLight(Transform* cockpit) {
     return light;
 }
 
+/// A light body of its own at the driver's eyes, hung on the bus's body by a sprung joint that
+/// lets it travel but not turn: the view leans into braking, cornering and bumps and comes back.
+/// It has no collider and collides with nothing, so the bus's shape, mass and contacts are
+/// its own.
+void AddHoodCameraMount(Transform* root) {
+    GameObject* eyes = GameObject::Create("MOTA_HoodCamera", root);
+    eyes->transform()->SetLocalPosition(kEyes);
+    auto* head = eyes->AddComponent<Rigidbody>();
+    head->SetMass(kHeadMass);
+    head->SetInertiaTensor(Vector3::one() * kHeadInertia);
+    head->SetUseGravity(false);
+    head->SetDetectCollisions(false);
+
+    auto* neck = eyes->AddComponent<ConfigurableJoint>();
+    neck->connectedBody = root->GetComponent<Rigidbody>();
+    neck->connectedMassScale = 0.0f;
+    using Motion = ConfigurableJointMotion;
+    neck->xMotion = neck->yMotion = neck->zMotion = Motion::Limited;
+    neck->linearLimit.limit = kHeadTravel;
+    neck->angularXMotion = neck->angularYMotion = neck->angularZMotion = Motion::Locked;
+    neck->xDrive = neck->yDrive = neck->zDrive = JointDrive{kHeadSpring, kHeadDamper};
+    eyes->AddComponent<MOTA_HoodCamera>();
+}
+
 }  // namespace
 
 void AddCityBusCockpit(Transform* root) {
@@ -151,9 +184,7 @@ void AddCityBusCockpit(Transform* root) {
     dashboard->interiorLights = {{AddCabinLight(cockpit), 1.2f, LightRenderMode::ForcePixel}};
     dashboard->OnValidate();
 
-    GameObject* eyes = GameObject::Create("MOTA_HoodCamera", root);
-    eyes->transform()->SetLocalPosition(kEyes);
-    eyes->AddComponent<MOTA_HoodCamera>();
+    AddHoodCameraMount(root);
 }
 
 }  // namespace scenes

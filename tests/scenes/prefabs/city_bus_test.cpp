@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -181,6 +183,67 @@ TEST_F(CityBusTest, ThePlayerCameraCyclesThroughTheWheelViewWhichRidesBesideTheF
     EXPECT_GT(nearest.x * local.x, 0.0f) << "on the wheel's side";
     EXPECT_GT(nearest.z - local.z, 0.5f);
     EXPECT_LT(nearest.z - local.z, 3.0f);
+}
+
+TEST_F(CityBusTest, TheCockpitViewSwaysWithTheBusAndSettlesWithoutTouchingItsPhysics) {
+    using Mode = MOTA_Camera::CameraMode;
+    MOTA_SceneManager::Instance();
+    MOTA_Camera* rig = scenes::BuildPlayerCamera();
+    rig->SetTarget(bus);
+    rig->ChangeCamera(Mode::FPS);
+    world.Frame();
+    const MOTA_HoodCamera* mount = bus->GetComponentInChildren<MOTA_HoodCamera>();
+    ASSERT_NE(mount, nullptr);
+    ASSERT_EQ(rig->transform()->parent(), mount->transform());
+
+    // The mount is a body of its own on a joint to the bus's body, and nothing of the bus's.
+    const auto* head = mount->GetComponent<Rigidbody>();
+    const auto* neck = mount->GetComponent<ConfigurableJoint>();
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(neck, nullptr);
+    EXPECT_EQ(neck->connectedBody.get(), bus->Rigid());
+    EXPECT_FALSE(head->detectCollisions());
+    EXPECT_TRUE(mount->GetComponentsInChildren<Collider>(true).empty());
+    EXPECT_FLOAT_EQ(bus->Rigid()->mass(), 12000.0f);
+    EXPECT_EQ(bus->Rigid()->centerOfMass(), Vector3(0.0f, 0.6f, -0.3f));
+
+    const Transform* body = bus->transform();
+    const Vector3 eyes = body->InverseTransformPoint(mount->transform()->position());
+    const auto offset = [&] {
+        return body->InverseTransformPoint(mount->transform()->position()) - eyes;
+    };
+    EXPECT_LT(offset().magnitude(), 0.01f) << "rests at the driver's eyes";
+
+    // Full throttle leans the view back; full brakes throw it forward; standing, it settles.
+    auto pedals = std::make_shared<MOTA_Inputs>();
+    bus->Inputs()->OverrideInputs(pedals);
+    bus->Inputs()->overrideExternalInputs = true;
+    bus->SetEngine(true);
+    pedals->throttleInput = 1.0f;
+    world.RunFor(5.0f);
+    const float cruising = bus->speed;
+    ASSERT_GT(cruising, 15.0f);
+    pedals->throttleInput = 0.0f;
+    pedals->brakeInput = 1.0f;
+    float forward = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        world.Frame();
+        forward = std::max(forward, offset().z);
+    }
+    EXPECT_GT(forward, 0.02f) << "braking throws the view forward";
+    EXPECT_LT(forward, 0.13f) << "within the neck's travel";
+    world.RunFor(6.0f);
+    ASSERT_LT(std::abs(bus->speed), 1.0f);
+    EXPECT_LT(offset().magnitude(), 0.01f) << "settled back";
+    // The view rides on the mount all along.
+    EXPECT_LT(
+        (rig->actualCamera->transform()->position() - mount->transform()->position()).magnitude(),
+        1e-3f);
+
+    // The bus moved by its body (a reset, a teleport) takes the mount along at once.
+    bus->Rigid()->SetPosition(body->position() + Vector3{0.0f, 0.0f, 50.0f});
+    world.RunFor(0.1f);
+    EXPECT_LT(offset().magnitude(), 0.02f);
 }
 
 }  // namespace

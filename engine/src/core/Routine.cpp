@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "BlockPool.h"
 #include "RoutineScheduler.h"
 #include "RoutineState.h"
 #include "engine/core/Debug.h"
@@ -26,6 +27,14 @@ Routine& Routine::operator=(Routine&& o) noexcept {
 
 Routine::~Routine() {
     if (handle_) handle_.destroy();
+}
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return detail::TakeBlock(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    detail::GiveBlock(frame, size);
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {

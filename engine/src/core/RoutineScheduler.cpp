@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BlockPool.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -35,7 +36,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Behaviour* owner, Routine 
     }
     Routine::Handle h = routine.Release();
     if (!h) return nullptr;
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(PoolAllocator<RoutineState>{});
     state->handle = h;
     state->owner = owner;
     h.promise().owner = owner;

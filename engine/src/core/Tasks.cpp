@@ -158,26 +158,55 @@ void CpuRelax() {
 /// even out items of uneven cost.
 constexpr int kClaimsPerThread = 8;
 
-/// The pool's one ParallelFor slot. The caller fills it and opens seats; workers take a seat
-/// (spinning ones at once, sleeping ones once woken) and claim runs of indices with the caller. The
-/// caller then closes the seats and waits only for the workers that sat down.
+/// One thread's share of a ParallelFor: a run of neighbouring indices it claims first.
+struct alignas(64) Share {
+    std::atomic<int> next{0};
+    int end = 0;
+};
+
+/// The pool's one ParallelFor slot. The caller fills it and opens seats for the first workers
+/// of the pool; each takes a seat (spinning ones at once, sleeping ones once woken) and claims
+/// from its own share first, then from the others', as the caller does. A worker thus meets the
+/// same indices every call, and their data stays in its cache, while a worker that is late or
+/// busy only has its share done by the others. The caller then closes the seats and waits only
+/// for the workers that sat down.
 struct Batch {
+    explicit Batch(int maxShares) : shares(std::make_unique<Share[]>(maxShares)) {}
+
     void (*body)(void*, int) = nullptr;
     void* context = nullptr;
-    int count = 0;
-    int chunk = 1;  ///< indices taken at a claim
-    std::atomic<int> next{0};
-    std::atomic<int> seats{0};     ///< workers that may still join; 0 while closed
-    std::atomic<int> finished{0};  ///< workers that joined and have drained
+    int chunk = 1;                    ///< indices taken at a claim
+    int sharing = 1;                  ///< the caller and the helpers
+    std::unique_ptr<Share[]> shares;  ///< [0] the caller's, [1 + w] worker w's
+    std::atomic<int> seats{0};        ///< workers that may still join; 0 while closed
+    std::atomic<int> finished{0};     ///< workers that joined and have drained
 
-    void Drain() {
-        for (int i = next.fetch_add(chunk, std::memory_order_relaxed); i < count;
-             i = next.fetch_add(chunk, std::memory_order_relaxed))
-            for (int j = i, end = std::min(count, i + chunk); j < end; ++j) body(context, j);
+    void Open(int count, int helpers) {
+        sharing = helpers + 1;
+        chunk = std::max(1, count / (kClaimsPerThread * sharing));
+        for (int s = 0; s < sharing; ++s) {
+            shares[s].next.store(count * s / sharing, std::memory_order_relaxed);
+            shares[s].end = count * (s + 1) / sharing;
+        }
+        finished.store(0, std::memory_order_relaxed);
+        seats.store(helpers);  // publishes the fields above
     }
 
-    bool TakeSeat() {
-        int free = seats.load(std::memory_order_relaxed);
+    /// Claims from share `own` until it is empty, then from the others in turn.
+    void Drain(int own) {
+        for (int k = 0; k < sharing; ++k) {
+            Share& share = shares[(own + k) % sharing];
+            for (int i = share.next.fetch_add(chunk, std::memory_order_relaxed); i < share.end;
+                 i = share.next.fetch_add(chunk, std::memory_order_relaxed))
+                for (int j = i, end = std::min(share.end, i + chunk); j < end; ++j)
+                    body(context, j);
+        }
+    }
+
+    /// Worker `worker` of the pool joins when a seat is free and the call wants it.
+    bool TakeSeat(int worker) {
+        int free = seats.load(std::memory_order_acquire);
+        if (free <= 0 || worker + 1 >= sharing) return false;
         while (free > 0)
             if (seats.compare_exchange_weak(free, free - 1, std::memory_order_acquire)) return true;
         return false;
@@ -193,8 +222,10 @@ class WorkerPool {
         Debug::RemoveSink(nullptr);
         const unsigned hardware = std::thread::hardware_concurrency();
         const unsigned count = std::max(1u, hardware == 0 ? 1u : hardware - 1);
+        asleep_ = std::make_unique<std::atomic<bool>[]>(count);
         workers_.reserve(count);
-        for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { WorkLoop(); });
+        for (unsigned i = 0; i < count; ++i)
+            workers_.emplace_back([this, i] { WorkLoop(static_cast<int>(i)); });
     }
 
     ~WorkerPool() {
@@ -237,19 +268,16 @@ class WorkerPool {
         }
         batch_.body = body;
         batch_.context = context;
-        batch_.count = count;
-        batch_.chunk = std::max(1, count / (kClaimsPerThread * (helpers + 1)));
-        batch_.next.store(0, std::memory_order_relaxed);
-        batch_.finished.store(0, std::memory_order_relaxed);
-        batch_.seats.store(helpers);  // publishes the fields above
-        // Workers already spinning take seats at once; sleepers are woken for the rest only.
-        const int wake = std::min(helpers - spinning_.load(), sleeping_.load());
-        if (wake > 0) {
+        batch_.Open(count, helpers);
+        // Workers already spinning take their seats at once; the call's sleepers are woken.
+        bool wake = false;
+        for (int w = 0; w < helpers && !wake; ++w) wake = asleep_[w].load();
+        if (wake) {
             // Taking the lock orders this after a sleeper's last look at the seats.
             { std::lock_guard lock(mutex_); }
-            for (int i = 0; i < wake; ++i) wake_.notify_one();
+            wake_.notify_all();
         }
-        batch_.Drain();
+        batch_.Drain(0);
         const int joined = helpers - batch_.seats.exchange(0, std::memory_order_acq_rel);
         // Those who joined are each at most one index from done.
         for (int spins = 0; batch_.finished.load(std::memory_order_acquire) < joined; ++spins) {
@@ -263,13 +291,12 @@ class WorkerPool {
     }
 
   private:
-    void WorkLoop() {
+    void WorkLoop(int index) {
         using Clock = std::chrono::steady_clock;
         Clock::time_point idleSince = Clock::now();
-        bool spinner = false;  ///< counted in spinning_
         for (;;) {
-            if (batch_.TakeSeat()) {
-                batch_.Drain();
+            if (batch_.TakeSeat(index)) {
+                batch_.Drain(index + 1);
                 batch_.finished.fetch_add(1, std::memory_order_release);
                 idleSince = Clock::now();
                 continue;
@@ -292,19 +319,16 @@ class WorkerPool {
             }
             if (stopping_.load(std::memory_order_relaxed)) return;
             if (Clock::now() - idleSince < kSpinBeforeSleep) {
-                if (!spinner) spinning_.fetch_add(1);
-                spinner = true;
                 std::this_thread::yield();
                 continue;
             }
-            if (spinner) spinning_.fetch_sub(1);
-            spinner = false;
             std::unique_lock lock(mutex_);
-            sleeping_.fetch_add(1);
-            wake_.wait(lock, [this] {
-                return stopping_.load() || !queue_.empty() || batch_.seats.load() > 0;
+            asleep_[index].store(true);
+            wake_.wait(lock, [this, index] {
+                return stopping_.load() || !queue_.empty() ||
+                       (batch_.seats.load() > 0 && index + 1 < batch_.sharing);
             });
-            sleeping_.fetch_sub(1);
+            asleep_[index].store(false);
             if (stopping_.load()) return;
             idleSince = Clock::now();
         }
@@ -313,12 +337,11 @@ class WorkerPool {
     std::mutex mutex_;
     std::condition_variable wake_;
     TaskQueue queue_;
-    std::atomic<int> queued_{0};    ///< entries in queue_, read without the lock
-    std::atomic<int> sleeping_{0};  ///< workers waiting on wake_
-    std::atomic<int> spinning_{0};  ///< idle workers polling for work
+    std::atomic<int> queued_{0};                   ///< entries in queue_, read without the lock
+    std::unique_ptr<std::atomic<bool>[]> asleep_;  ///< per worker: waiting on wake_
     std::atomic<bool> stopping_{false};
     std::atomic<bool> batchInUse_{false};
-    Batch batch_;
+    Batch batch_{static_cast<int>(std::max(2u, std::thread::hardware_concurrency()))};
     std::vector<std::thread> workers_;
 };
 

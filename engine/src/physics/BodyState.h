@@ -27,6 +27,7 @@ struct BodyState {
     std::vector<Collider*> colliders;  ///< compound children, index == child index
     std::vector<Collider*> triggers;   ///< attached triggers (own objects)
     std::vector<WheelCollider*> wheels;
+    std::vector<WheelMount> wheelMounts;                    ///< one per wheel, in order
     std::vector<WheelContact> wheelContacts;                ///< scratch of the wheel phase
     std::vector<const btCollisionObject*> wheelCandidates;  ///< likewise
     btNodeStack wheelQueryStack;                            ///< likewise

@@ -1,11 +1,12 @@
 #pragma once
 // The wheel phase of a step runs in two halves: every vehicle is solved on its own (on worker
-// threads when the world allows it) and pushes its own body, then what the solutions ask of
-// ground bodies and the log is applied on the stepping thread in vehicle order, so the figures
-// never depend on the threads.
+// threads when the world allows it), then the forces on its body and on ground bodies and the
+// log lines are applied on the stepping thread in vehicle order, so the figures never depend on
+// the threads and the bodies' memory stays with the thread that steps them.
 #include <btBulletDynamicsCommon.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "TyreModel.h"
 #include "engine/core/Quaternion.h"
@@ -13,9 +14,24 @@
 namespace engine {
 class Collider;
 class Rigidbody;
+class WheelCollider;
 }  // namespace engine
 
 namespace engine::detail {
+
+/// Where a wheel sits on its body, in the body's pose frame: the wheel phase places it from the
+/// body's simulated pose and never reads the wheel's transforms. Measured again on the stepping
+/// thread once the wheel moved against its body or the body's scale changed.
+struct WheelMount {
+    const WheelCollider* wheel = nullptr;  ///< the wheel measured; null: never
+    /// The wheel transform's poseVersion less the body's: a move of the body shows in both,
+    /// a move of the wheel or of anything between them in the wheel's alone.
+    std::uint64_t versionOffset = 0;
+    Vector3 bodyScale;  ///< the body transform's lossyScale when measured
+    btMatrix3x3 basis = btMatrix3x3::getIdentity();  ///< wheel object axes, scale included
+    btVector3 origin{0, 0, 0};                       ///< m, the wheel object's origin
+    Quaternion rotation;                             ///< of the wheel object
+};
 
 /// What a wheel's cast found, and what its solution reads of it.
 struct WheelContact {
@@ -41,8 +57,9 @@ struct WheelContact {
 /// What one wheel's solution asks of the stepping thread.
 struct WheelOutcome {
     Rigidbody* groundBody = nullptr;  ///< a dynamic ground that takes the reverse of `force`
-    btVector3 force{0, 0, 0};         ///< N the wheel put on its vehicle at `at`
+    btVector3 force{0, 0, 0};         ///< N the wheel puts on its vehicle at `at`
     btVector3 at{0, 0, 0};            ///< m, world
+    bool pushes = false;              ///< the wheel puts `force` on its own body
     bool reportBadInput = false;
     bool reportBadForce = false;
 };

@@ -38,12 +38,44 @@ void Prefetch(const T* object) {
 #endif
 }
 
-/// The wheels and their transforms of a vehicle are scattered over the heap and cold when its
-/// solve begins; asking for them all at once overlaps the misses instead of taking them in turn.
+/// The wheels of a vehicle are scattered over the heap and cold when its solve begins; asking
+/// for them all at once overlaps the misses instead of taking them in turn.
 void PrefetchWheels(const std::vector<WheelCollider*>& wheels) {
     for (const WheelCollider* w : wheels) Prefetch(w);
     for (const WheelCollider* w : wheels) Prefetch(w->gameObject());
-    for (const WheelCollider* w : wheels) Prefetch(w->transform());
+}
+
+/// Measures again the mounts of the wheels that moved against their body since they were last
+/// measured (or the body's scale changed); the others are read from the transforms' versions
+/// only.
+void RefreshMounts(const Rigidbody& rb, BodyState& st) {
+    const Transform* root = rb.transform();
+    if (st.wheelMounts.size() != st.wheels.size()) st.wheelMounts.resize(st.wheels.size());
+    const Vector3 scale = root->lossyScale();
+    btTransform pose;
+    bool measured = false;
+    for (std::size_t i = 0; i < st.wheels.size(); ++i) {
+        const WheelCollider* w = st.wheels[i];
+        WheelMount& m = st.wheelMounts[i];
+        const Transform* t = w->transform();
+        const std::uint64_t offset = t->poseVersion() - root->poseVersion();
+        if (m.wheel == w && m.versionOffset == offset && m.bodyScale == scale) continue;
+        if (!measured) {
+            pose = ToBt(root->position(), root->rotation()).inverse();
+            measured = true;
+        }
+        m.wheel = w;
+        m.versionOffset = offset;
+        m.bodyScale = scale;
+        const Matrix4x4& world = t->localToWorldMatrix();
+        const btMatrix3x3& turn = pose.getBasis();
+        const btVector3 x = turn * ToBt(world.MultiplyVector(Vector3::right()));
+        const btVector3 y = turn * ToBt(world.MultiplyVector(Vector3::up()));
+        const btVector3 z = turn * ToBt(world.MultiplyVector(Vector3::forward()));
+        m.basis.setValue(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+        m.origin = pose * ToBt(t->position());
+        m.rotation = FromBt(pose.getRotation()) * t->rotation();
+    }
 }
 
 float CastRadius(const WheelCollider& w) {
@@ -105,8 +137,7 @@ struct BodyFrame {
 
 struct WheelStepper {
     /// The first half of a vehicle's wheel phase: reads the world, writes only the vehicle's
-    /// wheels, its own body's forces and activation, and leaves ground reactions and log lines
-    /// in `out`.
+    /// wheels and its body's activation, and leaves the forces and log lines in `out`.
     static void Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float dt, WheelOutcome* out);
     /// The second half, on the stepping thread in vehicle order.
     static void Apply(Rigidbody* rb, const WheelOutcome* out);
@@ -115,9 +146,8 @@ struct WheelStepper {
     /// True while the body sleeps; a drive or a released brake wakes it first.
     static bool CheckAsleep(btRigidBody& body, const std::vector<WheelCollider*>& wheels);
     /// Fills each usable wheel's cast; false when no wheel can cast. lo..hi encloses the casts.
-    static bool PrepareCasts(const std::vector<WheelCollider*>& wheels,
-                             std::vector<WheelContact>& contacts, WheelOutcome* out, btVector3& lo,
-                             btVector3& hi);
+    static bool PrepareCasts(const BodyState& bs, std::vector<WheelContact>& contacts,
+                             WheelOutcome* out, btVector3& lo, btVector3& hi);
     /// One broadphase query for the whole vehicle; each wheel then tests its own ray.
     static void CastGround(const PhysicsWorld::Impl& world, Rigidbody* rb,
                            const std::vector<WheelCollider*>& wheels, const btVector3& lo,
@@ -130,8 +160,7 @@ struct WheelStepper {
     static void PrepareDrive(WheelCollider& w, WheelContact& c, btRigidBody& body,
                              const BodyFrame& frame, float dt);
     /// With its tyre solved: the wheel's forces on its body and ground, and its spin.
-    static void FinishDrive(WheelCollider& w, const WheelContact& c, btRigidBody& body, float dt,
-                            WheelOutcome& out);
+    static void FinishDrive(WheelCollider& w, const WheelContact& c, float dt, WheelOutcome& out);
     /// A wheel in the air, or on a body that does not drive: no forces.
     static void IdleWheel(WheelCollider& w, const WheelContact& c, float dt);
 };
@@ -147,9 +176,12 @@ bool WheelStepper::CheckAsleep(btRigidBody& body, const std::vector<WheelCollide
     return true;
 }
 
-bool WheelStepper::PrepareCasts(const std::vector<WheelCollider*>& wheels,
-                                std::vector<WheelContact>& contacts, WheelOutcome* out,
-                                btVector3& lo, btVector3& hi) {
+bool WheelStepper::PrepareCasts(const BodyState& bs, std::vector<WheelContact>& contacts,
+                                WheelOutcome* out, btVector3& lo, btVector3& hi) {
+    const std::vector<WheelCollider*>& wheels = bs.wheels;
+    // The simulated pose, which a drawn (interpolated) transform may lag or lead.
+    const btTransform pose = bs.body->getWorldTransform() * bs.comFrame.inverse();
+    const Quaternion turn = FromBt(pose.getRotation());
     bool anyValid = false;
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
@@ -161,9 +193,9 @@ bool WheelStepper::PrepareCasts(const std::vector<WheelCollider*>& wheels,
         }
         w.reportedBadInput_ = false;
         c.valid = true;
-        const Transform* t = w.transform();
-        c.rotation = t->rotation();
-        c.mount = ToBt(t->TransformPoint(w.center));
+        const WheelMount& m = bs.wheelMounts[i];
+        c.rotation = turn * m.rotation;
+        c.mount = pose * (m.basis * ToBt(w.center) + m.origin);
         c.up = ToBt(c.rotation * Vector3::up());
         // The cast starts a radius above the mount so a wheel pushed into the ground still
         // finds it and is pushed back out.
@@ -283,7 +315,7 @@ void WheelStepper::PrepareDrive(WheelCollider& w, WheelContact& c, btRigidBody& 
     c.tyre.out = TyreOutput{};
 }
 
-void WheelStepper::FinishDrive(WheelCollider& w, const WheelContact& c, btRigidBody& body, float dt,
+void WheelStepper::FinishDrive(WheelCollider& w, const WheelContact& c, float dt,
                                WheelOutcome& out) {
     const TyreOutput& tyre = c.tyre.out;
     const btVector3 force = c.up * c.load + c.forward * tyre.fx - c.side * tyre.fy;
@@ -293,14 +325,10 @@ void WheelStepper::FinishDrive(WheelCollider& w, const WheelContact& c, btRigidB
         out.reportBadForce = true;
         return;
     }
-    // The vehicle's own body is touched by this solve alone; a ground body may carry several
-    // vehicles and takes its reactions on the stepping thread.
-    body.applyForce(force, at - body.getWorldTransform().getOrigin());
-    if (c.pushesGround) {
-        out.groundBody = c.groundBody;
-        out.force = force;
-        out.at = at;
-    }
+    out.pushes = true;
+    out.force = force;
+    out.at = at;
+    if (c.pushesGround) out.groundBody = c.groundBody;
     w.omega_ = tyre.omega;
     w.spin_ = std::fmod(w.spin_ + w.omega_ * dt, 2.0f * Mathf::PI);
     w.hit_.point = FromBt(c.point);
@@ -326,7 +354,7 @@ void WheelStepper::Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float d
 
     const bool asleep = CheckAsleep(body, wheels);
     btVector3 lo(0, 0, 0), hi(0, 0, 0);
-    if (PrepareCasts(wheels, contacts, out, lo, hi))
+    if (PrepareCasts(bs, contacts, out, lo, hi))
         CastGround(world, rb, wheels, lo, hi, contacts, candidates);
 
     BodyFrame frame;
@@ -368,7 +396,7 @@ void WheelStepper::Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float d
         const WheelContact& c = contacts[i];
         if (!c.valid) continue;
         if (c.drives) {
-            FinishDrive(*wheels[i], c, body, dt, out[i]);
+            FinishDrive(*wheels[i], c, dt, out[i]);
         } else {
             IdleWheel(*wheels[i], c, dt);
         }
@@ -377,6 +405,7 @@ void WheelStepper::Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float d
 
 void WheelStepper::Apply(Rigidbody* rb, const WheelOutcome* out) {
     BodyState& bs = *detail::StateOf(rb);
+    btRigidBody& body = *bs.body;
     for (std::size_t i = 0; i < bs.wheels.size(); ++i) {
         WheelCollider& w = *bs.wheels[i];
         const WheelOutcome& o = out[i];
@@ -386,6 +415,7 @@ void WheelStepper::Apply(Rigidbody* rb, const WheelOutcome* out) {
         if (o.reportBadForce)
             Debug::LogError("WheelCollider on " + w.gameObject()->name +
                             " produced a non-finite force; it was dropped");
+        if (o.pushes) body.applyForce(o.force, o.at - body.getWorldTransform().getOrigin());
         if (o.groundBody) {
             btRigidBody& ground = *detail::StateOf(o.groundBody)->body;
             ground.applyForce(-o.force, o.at - ground.getWorldTransform().getOrigin());
@@ -406,9 +436,8 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
         if (st.wheels.empty()) continue;
         wheelJobs.push_back({rb, wheels});
         wheels += st.wheels.size();
-        // World poses are cached on first read: the vehicle's root is read here, so solvers
-        // on other threads only fill the caches of their own vehicle's objects.
-        rb->transform()->localToWorldMatrix();
+        // Transforms fill their caches when read: only this thread reads them.
+        detail::RefreshMounts(*rb, *detail::StateOf(rb));
     }
     if (wheelJobs.empty()) return;
     bodyBoxes.Refresh(bodies, bodiesVersion);

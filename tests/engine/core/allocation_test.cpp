@@ -33,6 +33,20 @@ class Recycler : public Behaviour {
     void Called() { ++calls; }
 };
 
+/// Starts a short wait every few frames and counts the waits that ended, as a gearbox shifts.
+class Shifter : public Behaviour {
+  public:
+    int shifts = 0;
+    int frames = 0;
+    void Update() override {
+        if (++frames % 5 == 0) StartRoutine(Shift());
+    }
+    Routine Shift() {
+        co_await WaitForSeconds(0.05f);
+        ++shifts;
+    }
+};
+
 using CoreAllocationTest = testing_support::WorldTest;
 
 TEST_F(CoreAllocationTest, RecyclingObjectsWithDelayedCallsAndAPendingDestroyAllocatesNothing) {
@@ -52,6 +66,18 @@ TEST_F(CoreAllocationTest, RecyclingObjectsWithDelayedCallsAndAPendingDestroyAll
     EXPECT_GT(lamp->enables, 30);
     EXPECT_GT(lamp->ticks, 10);
     EXPECT_GT(recycler->calls, 60);
+}
+
+TEST_F(CoreAllocationTest, RoutinesStartedAndEndedOverAndOverAllocateNothingOnceWarm) {
+    if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted here";
+    auto* shifter = GameObject::Create("Gearbox")->AddComponent<Shifter>();
+    world.RunFrames(60);
+
+    const int before = shifter->shifts;
+    const long allocations = testing_support::AllocationCount();
+    world.RunFrames(60);
+    EXPECT_EQ(testing_support::AllocationCount() - allocations, 0);
+    EXPECT_GE(shifter->shifts - before, 10);
 }
 
 }  // namespace

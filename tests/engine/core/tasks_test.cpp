@@ -335,6 +335,25 @@ TEST(ParallelForTest, CallsFromSeveralThreadsAtOnceEachRunEveryIndexOnce) {
         for (int i = 0; i < kCount; ++i) ASSERT_EQ(runs[c][i].load(), kRounds) << c << ", " << i;
 }
 
+TEST(ParallelForTest, SharesOfWorkersBusyWithTasksAreTakenByTheCaller) {
+    const int workers = Tasks::WorkerCount();
+    std::atomic<int> started{0};
+    std::atomic<bool> release{false};
+    std::vector<TaskHandle> busy;
+    for (int w = 0; w < workers; ++w) {
+        busy.push_back(Tasks::Run([&](CancellationToken) {
+            ++started;
+            while (!release.load()) std::this_thread::yield();
+        }));
+    }
+    while (started.load() < workers) std::this_thread::yield();
+    std::vector<std::atomic<int>> runs(100);
+    Tasks::ParallelFor(static_cast<int>(runs.size()), 4, [&](int i) { ++runs[i]; });
+    release = true;
+    for (const TaskHandle& task : busy) task.Wait();
+    for (const auto& r : runs) ASSERT_EQ(r.load(), 1);
+}
+
 TEST(ParallelForTest, OneThreadAndNestedCallsRunOnTheCaller) {
     const std::thread::id caller = std::this_thread::get_id();
     bool elsewhere = false;

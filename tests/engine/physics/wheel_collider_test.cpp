@@ -136,6 +136,28 @@ TEST_F(WheelColliderTest, AVehiclePutDownAtRestWithItsSpinStoppedStaysThere) {
     EXPECT_LT(std::fabs(v.body->position().z), 0.02f);
 }
 
+TEST_F(WheelColliderTest, CastsStartFromTheSimulatedPoseOfAnInterpolatedBody) {
+    Vehicle v = OnFlatGround();
+    world.RunFor(1.0f);
+    // Gliding fast with no grip along the road, so the body keeps its pitch and speed.
+    for (WheelCollider* w : v.wheels) w->forwardFriction.stiffness = 0.0f;
+    v.body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
+    v.body->SetVelocity({0, 0, 30});
+    const float mountZ = v.wheels[0]->transform()->localPosition().z;
+    int checked = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const double stepsBefore = world.clock().fixedTime;
+        const float startZ = v.body->position().z;
+        world.RunFrames(1);  // 1/60 s against 0.02 s steps: the drawn pose lags the body
+        if (std::abs(world.clock().fixedTime - stepsBefore - 0.02) > 1e-6) continue;  // one step
+        WheelHit hit;
+        ASSERT_TRUE(v.wheels[0]->GetGroundHit(hit));
+        EXPECT_NEAR(hit.point.z, startZ + mountZ, 0.02f) << "frame " << frame;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
 TEST_F(WheelColliderTest, WheelspinShowsAPositiveForwardSlip) {
     Vehicle v = OnFlatGround();
     world.RunFor(1.0f);

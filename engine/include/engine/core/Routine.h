@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -63,6 +64,10 @@ class Routine {
     struct promise_type {
         Wait wait;
         Behaviour* owner = nullptr;  ///< set when started; valid while the routine runs
+        // Frames come from a pool: a routine started every few frames allocates nothing once
+        // the first frames of its size exist.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
 
@@ -16,6 +17,7 @@ using namespace engine;
 namespace {
 constexpr float kCollectDelay = 0.1f;          ///< s after start: the first frames made the loops
 constexpr float kFullCrashImpulse = 20000.0f;  ///< N·s for a crash at full volume
+constexpr float kRetireSlack = 1e-4f;          ///< s: a one-shot due this frame counts as over
 }  // namespace
 
 MOTA_Audio* MOTA_MainComponent::Audio() {
@@ -113,8 +115,9 @@ void MOTA_Audio::OnEnable() {
     if (allAudioSources.empty() || allAudioSources.size() != audioStatesBeforeDisabling.size())
         return;
     for (size_t i = 0; i < allAudioSources.size(); ++i) {
+        // A one-shot whose time ran out meanwhile stays off, as it would be gone.
         if (AudioSource* source = allAudioSources[i].get())
-            source->gameObject()->SetActive(audioStatesBeforeDisabling[i]);
+            source->gameObject()->SetActive(audioStatesBeforeDisabling[i] && !OneShotOver(source));
     }
 }
 
@@ -141,6 +144,53 @@ AudioSource* MOTA_Audio::NewSource(const std::string& name, float minDistance, f
     return source;
 }
 
+AudioSource* MOTA_Audio::OneShot(const std::string& name, float minDistance, float maxDistance,
+                                 float volume, const MOTA_AudioRecords::Clip& clip,
+                                 const Vector3& position) {
+    const float length = clip ? clip->length() : 0.0f;
+    const float now = Time::time();
+    // Kept instead of destroyed when the clip ends, so a warm vehicle's clicks and crashes make
+    // no objects. Only a retired source is taken: switching it on starts it afresh (its clip
+    // from the start, no pitch shift from where it stood before).
+    for (OneShotSource& kept : _oneShots) {
+        AudioSource* source = kept.source.get();
+        if (!source || source->gameObject()->activeSelf() || now + kRetireSlack < kept.retireAt)
+            continue;
+        GameObject* holder = source->gameObject();
+        holder->name = name;
+        holder->transform()->SetPositionAndRotation(position, transform()->rotation());
+        MOTA_AudioSource::Configure(*source, audioMixer, minDistance, maxDistance, volume, clip,
+                                    false);
+        source->playOnAwake = true;
+        holder->SetActive(true);
+        kept.retireAt = now + length;
+        Invoke(&MOTA_Audio::RetireOneShots, length);
+        return source;
+    }
+    AudioSource* source = MOTA_AudioSource::NewAudioSource(
+        audioMixer, gameObject(), name, minDistance, maxDistance, volume, clip, false, true, false);
+    if (!source) return nullptr;
+    source->transform()->SetPosition(position);
+    _oneShots.push_back({source, now + length});
+    Invoke(&MOTA_Audio::RetireOneShots, length);
+    return source;
+}
+
+bool MOTA_Audio::OneShotOver(const AudioSource* source) const {
+    for (const OneShotSource& kept : _oneShots)
+        if (kept.source.get() == source) return Time::time() + kRetireSlack >= kept.retireAt;
+    return false;
+}
+
+void MOTA_Audio::RetireOneShots() {
+    const float now = Time::time();
+    for (const OneShotSource& kept : _oneShots) {
+        AudioSource* source = kept.source.get();
+        if (source && now + kRetireSlack >= kept.retireAt && source->gameObject()->activeSelf())
+            source->gameObject()->SetActive(false);
+    }
+}
+
 const MOTA_AudioRecords::Clip& MOTA_Audio::RandomClip(
     const std::vector<MOTA_AudioRecords::Clip>& clips) {
     return clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))];
@@ -151,25 +201,26 @@ void MOTA_Audio::OnCollision(const Collision& collision) {
     const MOTA_AudioRecords::Clip& clip = RandomClip(crashSound->audioClips);
     const float volume =
         std::min(collision.impulse.magnitude() / kFullCrashImpulse, 1.0f) * crashSound->maxVolume;
-    AudioSource* source = MOTA_AudioSource::NewAudioSource(
-        audioMixer, gameObject(), clip ? clip->name : "Crash", crashSound->minDistance,
-        crashSound->maxDistance, volume, clip, false, true, true);
-    crashSound->audioSource = source;
+    static const std::string unnamed = "Crash";
     // A collision reported without contacts plays where the vehicle is.
-    if (source && collision.contactCount() > 0)
-        source->transform()->SetPosition(collision.GetContact(0).point);
+    const Vector3 at =
+        collision.contactCount() > 0 ? collision.GetContact(0).point : transform()->position();
+    crashSound->audioSource = OneShot(clip ? clip->name : unnamed, crashSound->minDistance,
+                                      crashSound->maxDistance, volume, clip, at);
 }
 
 void MOTA_Audio::DeflateWheel() {
     if (!wheelDeflateSound || !wheelDeflateSound->audioClips) return;
     const auto& clip = wheelDeflateSound->audioClips;
-    wheelDeflateSound->audioSource = NewSource(clip->name, 5.0f, 50.0f, 1.0f, clip, false, true,
-                                               true, wheelDeflateSound->localPosition);
+    wheelDeflateSound->audioSource =
+        OneShot(clip->name, 5.0f, 50.0f, 1.0f, clip,
+                transform()->TransformPoint(wheelDeflateSound->localPosition));
 }
 
 void MOTA_Audio::InflateWheel() {
     if (!wheelInflateSound || !wheelInflateSound->audioClips) return;
     const auto& clip = wheelInflateSound->audioClips;
-    wheelInflateSound->audioSource = NewSource(clip->name, 5.0f, 50.0f, 1.0f, clip, false, true,
-                                               true, wheelInflateSound->localPosition);
+    wheelInflateSound->audioSource =
+        OneShot(clip->name, 5.0f, 50.0f, 1.0f, clip,
+                transform()->TransformPoint(wheelInflateSound->localPosition));
 }

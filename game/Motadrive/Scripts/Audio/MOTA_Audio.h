@@ -78,6 +78,16 @@ class MOTA_Audio : public MOTA_Component {
                                    float volume, const MOTA_AudioRecords::Clip& clip, bool loop,
                                    bool playNow, bool destroyAfterFinished,
                                    const engine::Vector3& localPosition);
+    /// A clip played once at `position` (gear clicks, crashes, tyres): on the source of an
+    /// earlier one-shot whose time is up, else on a new one.
+    engine::AudioSource* OneShot(const std::string& name, float minDistance, float maxDistance,
+                                 float volume, const MOTA_AudioRecords::Clip& clip,
+                                 const engine::Vector3& position);
+    /// Switches off the one-shots whose time is up: they fall silent as if they were gone, and
+    /// wait for the next one-shot.
+    void RetireOneShots();
+    /// True for a one-shot source whose clip's time is up.
+    bool OneShotOver(const engine::AudioSource* source) const;
     const MOTA_AudioRecords::Clip& RandomClip(const std::vector<MOTA_AudioRecords::Clip>& clips);
     void Engine();
     void Gearbox();
@@ -85,4 +95,9 @@ class MOTA_Audio : public MOTA_Component {
     void Exhaust();
     void Others();
     bool _collected = false;
+    struct OneShotSource {
+        engine::Ref<engine::AudioSource> source;
+        float retireAt = 0.0f;  ///< s of game time: the clip's length after it began
+    };
+    std::vector<OneShotSource> _oneShots;
 };

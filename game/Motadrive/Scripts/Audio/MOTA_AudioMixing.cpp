@@ -115,9 +115,10 @@ void MOTA_Audio::Gearbox() {
     if (gearboxSound && !gearboxSound->audioClips.empty()) {
         if (lastGear != car->currentGear) {
             const auto& clip = RandomClip(gearboxSound->audioClips);
-            gearboxSound->audioSource = NewSource(
-                NameOf(clip), gearboxSound->minDistance, gearboxSound->maxDistance,
-                gearboxSound->maxVolume, clip, false, true, true, gearboxSound->localPosition);
+            gearboxSound->audioSource =
+                OneShot(NameOf(clip), gearboxSound->minDistance, gearboxSound->maxDistance,
+                        gearboxSound->maxVolume, clip,
+                        transform()->TransformPoint(gearboxSound->localPosition));
         }
         lastGear = car->currentGear;
     }

@@ -38,25 +38,33 @@ AudioSource* MOTA_AudioSource::NewAudioSource(std::shared_ptr<AudioMixerGroup> a
     holder->transform()->SetPositionAndRotation(go->transform()->position(),
                                                 go->transform()->rotation());
     auto* source = holder->AddComponent<AudioSource>();
-    if (audioMixer) source->outputAudioMixerGroup = std::move(audioMixer);
-    source->SetMinDistance(minDistance);
-    source->SetMaxDistance(maxDistance);
-    source->SetVolume(volume);
-    source->SetClip(audioClip);
-    source->loop = loop;
-    source->SetDopplerLevel(0.5f);
-    source->ignoreListenerPause = false;
-    source->ignoreListenerVolume = false;
-    source->rolloffMode = AudioRolloffMode::Logarithmic;
-    source->SetSpatialBlend(maxDistance == 0.0f && minDistance == 0.0f ? 0.0f : 1.0f);
+    Configure(*source, std::move(audioMixer), minDistance, maxDistance, volume,
+              std::move(audioClip), loop);
     if (playNow) {
         source->playOnAwake = true;
         source->Play();
     } else {
         source->playOnAwake = false;
     }
-    if (destroyAfterFinished) Object::Destroy(holder, audioClip ? audioClip->length() : 0.0f);
+    if (destroyAfterFinished)
+        Object::Destroy(holder, source->clip() ? source->clip()->length() : 0.0f);
     return source;
+}
+
+void MOTA_AudioSource::Configure(AudioSource& source, std::shared_ptr<AudioMixerGroup> audioMixer,
+                                 float minDistance, float maxDistance, float volume,
+                                 std::shared_ptr<AudioClip> audioClip, bool loop) {
+    if (audioMixer) source.outputAudioMixerGroup = std::move(audioMixer);
+    source.SetMinDistance(minDistance);
+    source.SetMaxDistance(maxDistance);
+    source.SetVolume(volume);
+    source.SetClip(std::move(audioClip));
+    source.loop = loop;
+    source.SetDopplerLevel(0.5f);
+    source.ignoreListenerPause = false;
+    source.ignoreListenerVolume = false;
+    source.rolloffMode = AudioRolloffMode::Logarithmic;
+    source.SetSpatialBlend(maxDistance == 0.0f && minDistance == 0.0f ? 0.0f : 1.0f);
 }
 
 AudioSource* MOTA_AudioSource::NewAudioSource(GameObject* go, const std::string& audioName,

@@ -22,6 +22,12 @@ class MOTA_AudioSource {
                                                float minDistance, float maxDistance, float volume,
                                                std::shared_ptr<engine::AudioClip> audioClip,
                                                bool loop, bool playNow, bool destroyAfterFinished);
+    /// The settings every vehicle source shares, with this sound's distances, volume and clip;
+    /// a null mixer leaves the source's routing as it is.
+    static void Configure(engine::AudioSource& source,
+                          std::shared_ptr<engine::AudioMixerGroup> audioMixer, float minDistance,
+                          float maxDistance, float volume,
+                          std::shared_ptr<engine::AudioClip> audioClip, bool loop);
     static void NewHighPassFilter(engine::AudioSource* source, float freq, int level);
     static void NewLowPassFilter(engine::AudioSource* source, float freq);
 };

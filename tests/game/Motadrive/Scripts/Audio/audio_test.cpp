@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../VehicleTestSupport.h"
+#include "AllocationCounter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collision.h"
@@ -104,6 +105,37 @@ TEST_F(AudioTest, GearClicksOnEveryChangeAndReversingWhinesBackwards) {
     EXPECT_FLOAT_EQ(reverse->volume(), 0.0f);
     // Wind at 30 km/h: 0.15 × 0.1 × 0.2.
     EXPECT_NEAR(audio->windSound->audioSource->volume(), 0.003f, 1e-6f);
+}
+
+TEST_F(AudioTest, AFinishedClickIsSwitchedOffAndPlaysTheNextClickWithoutAllocating) {
+    car->currentGear = 2;
+    audio->Update();
+    car->currentGear = 3;
+    audio->Update();
+    ASSERT_EQ(SourcesNamed("Gear"), 2) << "overlapping clicks each have a source";
+    world.RunFor(1.2f);  // the clips are 1 s long
+    const int kept = SourcesNamed("Gear");
+    for (AudioSource* s : audio->gameObject()->GetComponentsInChildren<AudioSource>(true)) {
+        if (s->gameObject()->name != "Gear") continue;
+        EXPECT_FALSE(s->gameObject()->activeSelf());
+        EXPECT_FALSE(s->isPlaying());
+    }
+
+    const long before = testing_support::AllocationCount();
+    car->currentGear = audio->lastGear + 1;
+    audio->Update();
+    const long allocations = testing_support::AllocationCount() - before;
+    AudioSource* click = audio->gearboxSound->audioSource.get();
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(SourcesNamed("Gear"), kept);
+    EXPECT_TRUE(click->isPlaying());
+    EXPECT_EQ(click->time(), 0.0f);
+    EXPECT_FLOAT_EQ(click->volume(), audio->gearboxSound->maxVolume);
+    EXPECT_EQ(click->transform()->position(),
+              audio->transform()->TransformPoint(audio->gearboxSound->localPosition));
+    if (testing_support::AllocationsCounted()) {
+        EXPECT_EQ(allocations, 0);
+    }
 }
 
 TEST_F(AudioTest, ACrashIsAsLoudAsItsImpulseAndPlaysAtTheVehicleWithoutContacts) {

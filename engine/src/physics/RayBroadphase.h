@@ -16,7 +16,7 @@ class RayBroadphase : public btDbvtBroadphase {
   public:
     struct Entry {
         btVector3 lo, hi;  ///< m, world: the entry's box in the tree
-        const btBroadphaseProxy* proxy;
+        const btDbvtProxy* proxy;
     };
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
@@ -33,9 +33,6 @@ class RayBroadphase : public btDbvtBroadphase {
     template <class Visit>
     void ForEachNear(const btVector3& lo, const btVector3& hi, Visit&& visit);
 
-    /// Grows whenever an entry comes, goes or its box in the tree changes.
-    std::uint64_t version() const { return version_; }
-
   private:
     /// The entries of one ground axis, sorted by their low end along it.
     struct Axis {
@@ -45,14 +42,20 @@ class RayBroadphase : public btDbvtBroadphase {
     };
 
     void Rebuild();
+    /// Reads the boxes of the same entries again; false when one turned wide or narrow.
+    bool Refresh();
+    /// Sorts an axis after its boxes changed and finds its widest box.
+    static void Finish(Axis& axis);
     template <class Visit>
     static bool Scan(const Axis& axis, const btVector3& lo, const btVector3& hi, Visit& visit);
 
     Axis alongX_{{}, 0.0f, 0};
     Axis alongZ_{{}, 0.0f, 2};
-    std::vector<Entry> wide_;  ///< boxes wider than kWide across the ground, seen by every query
-    std::uint64_t version_ = 1;
+    std::vector<Entry> wide_;     ///< boxes wider than kWide across the ground, seen by every query
+    std::uint64_t version_ = 1;   ///< grows whenever an entry comes, goes or its box changes
+    std::uint64_t entries_ = 1;   ///< grows whenever an entry comes or goes
     std::uint64_t builtFor_ = 0;  ///< the version the copies were made for
+    std::uint64_t listedFor_ = 0;  ///< the entries_ the copies list
 };
 
 /// Visits the entries of `axis` whose boxes touch lo..hi; false once `visit` answered false.
@@ -83,7 +86,8 @@ bool RayBroadphase::Scan(const Axis& axis, const btVector3& lo, const btVector3&
 
 template <class Visit>
 void RayBroadphase::ForEachNear(const btVector3& lo, const btVector3& hi, Visit&& visit) {
-    if (builtFor_ != version_) Rebuild();
+    if (builtFor_ != version_ && (listedFor_ != entries_ || !Refresh())) Rebuild();
+    builtFor_ = version_;
     // Rounding in a ray's own box test must never lose an entry that test would take.
     constexpr float kSlack = 1e-3f;  ///< m
     const btVector3 slack(kSlack, kSlack, kSlack);

@@ -168,11 +168,12 @@ void FLW_CarController::NearbyVehicles() {
     const Vector3 forward = transform()->forward();
     manager->VehiclesNear(position, kNearbyDistance, nearbyScratch_);
     for (std::size_t index : nearbyScratch_) {
+        // Only the cars that pass are looked at themselves: most in the squares are too far.
+        const Vector3 toOther = manager->NearVehiclePosition(index) - position;
+        if (toOther.sqrMagnitude() >= kNearbyDistance * kNearbyDistance) continue;
+        if (Vector3::Dot(toOther.normalized(), forward) <= 0.0f) continue;
         FLW_CarController* other = manager->allVehicles[index].get();
         // Listed cars are enabled ones: the list drops a car as it is switched off.
-        if (!other || other == this) continue;
-        const Vector3 toOther = other->transform()->position() - position;
-        if (toOther.sqrMagnitude() >= kNearbyDistance * kNearbyDistance) continue;
-        if (Vector3::Dot(toOther.normalized(), forward) > 0.0f) closerVehicles.emplace_back(other);
+        if (other && other != this) closerVehicles.emplace_back(other);
     }
 }

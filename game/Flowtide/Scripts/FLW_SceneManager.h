@@ -36,6 +36,10 @@ class FLW_SceneManager : public FLW_Singleton<FLW_SceneManager> {
     /// metres of `position`; the cars are sorted into squares once a frame.
     void VehiclesNear(const engine::Vector3& position, float distance,
                       std::vector<std::size_t>& out);
+    /// Where the car at `index` of allVehicles stood when VehiclesNear last sorted the cars.
+    const engine::Vector3& NearVehiclePosition(std::size_t index) const {
+        return vehicleGrid_.PositionOf(index);
+    }
 
     void FLW_TrafficSpawner_OnSpawnerSpawned(FLW_TrafficSpawner* newSpawner);
     void FLW_CarController_OnTrafficSpawned(FLW_CarController* newVehicle);

@@ -32,10 +32,13 @@ void FLW_VehicleGrid::Refresh(const std::vector<Ref<FLW_CarController>>& vehicle
     listVersion_ = listVersion;
     cell_ = cell;
     entries_.clear();
+    positions_.resize(vehicles.size());
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
         const FLW_CarController* car = vehicles[i].get();
+        if (!car) continue;
+        positions_[i] = car->transform()->position();
         std::int64_t key = 0;
-        if (car && KeyOf(car->transform()->position(), 0, 0, key)) entries_.push_back({key, i});
+        if (KeyOf(positions_[i], 0, 0, key)) entries_.push_back({key, i});
     }
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         return a.key != b.key ? a.key < b.key : a.index < b.index;

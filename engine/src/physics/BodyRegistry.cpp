@@ -12,6 +12,35 @@
 namespace engine {
 
 using detail::BodyState;
+
+namespace {
+
+/// How many colliders and wheels sit on an object and below it.
+void CountParts(const Transform* root, std::size_t& colliders, std::size_t& wheels) {
+    for (const auto& component : root->gameObject()->components()) {
+        if (dynamic_cast<const WheelCollider*>(component.get())) {
+            ++wheels;
+        } else if (dynamic_cast<const Collider*>(component.get())) {
+            ++colliders;
+        }
+    }
+    for (const Transform* child : root->children()) CountParts(child, colliders, wheels);
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::ReserveParts(const Rigidbody* rb, BodyState& st) {
+    std::size_t colliders = 0, wheels = 0;
+    CountParts(rb->transform(), colliders, wheels);
+    st.colliders.reserve(colliders);
+    st.triggers.reserve(colliders);
+    st.wheels.reserve(wheels);
+    if (wheels == 0) return;
+    st.wheelContacts.reserve(wheels);
+    st.wheelMounts.reserve(wheels);
+    detail::ReserveWheelCandidates(st);
+}
+
 using detail::DepthOf;
 using detail::EraseValue;
 using detail::FromBt;
@@ -42,6 +71,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody* rb) {
     st.depth = DepthOf(rb->transform());
     st.poseVersion = rb->transform()->poseVersion();
     st.dampingDt = -1.0f;
+    ReserveParts(rb, st);
     bodies.push_back(rb);
     ++bodiesVersion;
     posesInSync = false;

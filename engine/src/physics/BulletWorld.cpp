@@ -3,6 +3,7 @@
 #include "JointState.h"
 #include "PhysicsWorldImpl.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     dynamics->setForceUpdateAllAabbs(false);
     dynamics->setGravity(btVector3(0, 0, 0));
     for (auto& row : layerMatrix) row = ~0u;
+    // The shared default material is made now rather than in the first step that meets it.
+    PhysicMaterial::CombineFriction(nullptr, nullptr);
 }
 
 PhysicsWorld::Impl::~Impl() {

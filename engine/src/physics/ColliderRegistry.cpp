@@ -29,6 +29,7 @@ void PhysicsWorld::Impl::AddCollider(Collider* c) {
     st.terrain = dynamic_cast<TerrainCollider*>(c) != nullptr;
     colliders.push_back(c);
     MarkDirty(c);
+    if (Rigidbody* rb = FindSimulatedBody(c)) ReserveParts(rb, *detail::StateOf(rb));
 }
 
 void PhysicsWorld::Impl::RemoveCollider(Collider* c) {
@@ -203,9 +204,16 @@ void PhysicsWorld::Impl::Flush() {
     if (bodiesUnsorted) {
         bodiesUnsorted = false;
         for (Rigidbody* rb : bodies) detail::StateOf(rb)->depth = DepthOf(rb->transform());
-        std::stable_sort(bodies.begin(), bodies.end(), [](Rigidbody* a, Rigidbody* b) {
-            return detail::StateOf(a)->depth < detail::StateOf(b)->depth;
-        });
+        // Stable, in place: bodies that joined since are near the end of a list sorted
+        // already, so the walk is short and, unlike a merge sort, needs no buffer.
+        for (std::size_t i = 1; i < bodies.size(); ++i) {
+            Rigidbody* rb = bodies[i];
+            const int depth = detail::StateOf(rb)->depth;
+            std::size_t j = i;
+            for (; j > 0 && detail::StateOf(bodies[j - 1])->depth > depth; --j)
+                bodies[j] = bodies[j - 1];
+            bodies[j] = rb;
+        }
     }
 }
 

@@ -103,6 +103,10 @@ struct PhysicsWorld::Impl : TransformObserver {
     void ReAddBody(Rigidbody* rb);
     void ApplyBodyFlags(Rigidbody* rb);
     Rigidbody* FindSimulatedBody(const Collider* c) const;
+    /// Sizes a body's lists for the parts below it, when it joins and when a part is added
+    /// below it: a pooled car switched on for the first time long after the scene was built
+    /// then allocates nothing.
+    static void ReserveParts(const Rigidbody* rb, detail::BodyState& st);
 
     // Static objects.
     void AddStaticObject(Collider* c);

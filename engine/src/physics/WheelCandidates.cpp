@@ -89,13 +89,19 @@ void BodyBoxes::Gather(const btVector3& lo, const btVector3& hi, const QueryFilt
             out.push_back(it->object);
 }
 
+void ReserveWheelCandidates(BodyState& vehicle) {
+    // Sized once for a busy street rather than grown object by object.
+    if (vehicle.wheelStatics.objects.capacity() != 0) return;
+    vehicle.wheelStatics.objects.reserve(kCandidatesAtFirst);
+    vehicle.wheelCandidates.reserve(kCandidatesAtFirst);
+}
+
 void GatherWheelCandidates(const PhysicsWorld::Impl& world, BodyState& vehicle, float speed,
                            const btVector3& lo, const btVector3& hi, const QueryFilter& filter,
                            std::vector<const btCollisionObject*>& out) {
     StaticCandidates& statics = vehicle.wheelStatics;
     if (statics.objects.capacity() == 0) {
-        // Sized once for a busy street rather than grown object by object.
-        statics.objects.reserve(kCandidatesAtFirst);
+        ReserveWheelCandidates(vehicle);
         out.reserve(kCandidatesAtFirst);
     }
     const bool inside = statics.lo.x() <= lo.x() && statics.lo.y() <= lo.y() &&

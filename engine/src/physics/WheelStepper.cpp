@@ -463,6 +463,9 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
     }
     if (wheelJobs.empty()) return;
     bodyBoxes.Refresh(bodies, bodiesVersion);
+    // Grown with room to spare: traffic coming and going would otherwise cost one allocation
+    // each time the wheel count tops its last high.
+    if (wheels > wheelOutcomes.capacity()) wheelOutcomes.reserve(2 * wheels);
     wheelOutcomes.assign(wheels, detail::WheelOutcome{});
     auto solve = [this, dt](int i) {
         const detail::WheelJob& job = wheelJobs[static_cast<std::size_t>(i)];

@@ -60,6 +60,39 @@ TEST_F(AllocationTest, AWarmStepWithWheelsOnWorkerThreadsAllocatesNothing) {
     EXPECT_EQ(testing_support::AllocationCount() - before, 0);
 }
 
+// A traffic pool builds its cars at load and switches them off at once, before any step; a car
+// first switched on long afterwards, whose sensing box its script added after the body woke,
+// steps in a warm world without allocating.
+TEST_F(AllocationTest, APooledVehicleFirstSwitchedOnInAWarmWorldAllocatesNothing) {
+    if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted here";
+    Ground();
+    auto pooled = [](Vector3 at) {
+        Vehicle v = MakeVehicle(at);
+        auto* sensor =
+            GameObject::Create("Sensor", v.body->transform())->AddComponent<BoxCollider>();
+        sensor->SetIsTrigger(true);
+        sensor->SetSize(Vector3(2, 2, 6));
+        v.body->gameObject()->SetActive(false);
+        return v;
+    };
+    Vehicle first = pooled(Vector3(0, 1.4f, 0));
+    Vehicle second = pooled(Vector3(12, 1.4f, 0));
+    Vehicle later = pooled(Vector3(24, 1.4f, 0));
+    auto& physics = world.System<engine::PhysicsWorld>();
+    first.body->gameObject()->SetActive(true);
+    second.body->gameObject()->SetActive(true);
+    for (int i = 0; i < 100; ++i) physics.FixedStep(0.02f);
+    second.body->gameObject()->SetActive(false);
+    for (int i = 0; i < 10; ++i) physics.FixedStep(0.02f);
+
+    later.body->gameObject()->SetActive(true);
+    for (WheelCollider* w : later.wheels) w->motorTorque = 500.0f;
+    const long before = testing_support::AllocationCount();
+    for (int i = 0; i < 50; ++i) physics.FixedStep(0.02f);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0);
+    EXPECT_GT(later.body->position().z, 0.1f);
+}
+
 TEST_F(AllocationTest, PairsThatComeAndGoAndATriggerResizedEachStepAllocateNothingOnceWarm) {
     if (!testing_support::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted here";
     Ground();

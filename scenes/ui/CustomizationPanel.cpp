@@ -27,7 +27,10 @@ namespace scenes::ui {
 
 namespace {
 
-constexpr Vector2 kPanelSize{760.0f, 420.0f};  ///< canvas pixels
+constexpr Vector2 kPanelSize{760.0f, 380.0f};  ///< canvas pixels
+/// Canvas pixels the panel's centre stands above the screen's: its top just below the level's
+/// objective, its bottom above the steering and pedal buttons, which the bus drives on with.
+constexpr float kPanelRise = 6.0f;
 constexpr Vector2 kTabSize{84.0f, 40.0f};
 constexpr float kTabGap = 6.0f;
 constexpr Vector2 kChoiceSize{150.0f, 56.0f};
@@ -140,9 +143,8 @@ void BuildNeons(Transform* sub) {
 }  // namespace
 
 GameObject* BuildCustomizationPanel(Transform* canvas) {
-    // Between the level's objective along the top and the dashboard along the bottom.
     Image* background =
-        MakeImage("Customization", canvas, {{0.5f, 0.5f}, {0.0f, -14.0f}, kPanelSize},
+        MakeImage("Customization", canvas, {{0.5f, 0.5f}, {0.0f, kPanelRise}, kPanelSize},
                   Color(0.08f, 0.1f, 0.14f, 0.92f));
     Transform* panel = background->transform();
     auto* tabs = panel->gameObject()->AddComponent<MOTA_UI_Customizer>();

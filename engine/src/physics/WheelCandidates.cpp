@@ -89,8 +89,8 @@ void BodyBoxes::Gather(const btVector3& lo, const btVector3& hi, const QueryFilt
             out.push_back(it->object);
 }
 
-void GatherWheelCandidates(const PhysicsWorld::Impl& world, BodyState& vehicle, const btVector3& lo,
-                           const btVector3& hi, const QueryFilter& filter,
+void GatherWheelCandidates(const PhysicsWorld::Impl& world, BodyState& vehicle, float speed,
+                           const btVector3& lo, const btVector3& hi, const QueryFilter& filter,
                            std::vector<const btCollisionObject*>& out) {
     StaticCandidates& statics = vehicle.wheelStatics;
     if (statics.objects.capacity() == 0) {
@@ -102,8 +102,7 @@ void GatherWheelCandidates(const PhysicsWorld::Impl& world, BodyState& vehicle, 
                         statics.lo.z() <= lo.z() && hi.x() <= statics.hi.x() &&
                         hi.y() <= statics.hi.y() && hi.z() <= statics.hi.z();
     if (statics.epoch != world.staticEpoch || !inside) {
-        const float margin =
-            kStaticMargin + kStaticLookAhead * vehicle.body->getLinearVelocity().length();
+        const float margin = kStaticMargin + kStaticLookAhead * speed;
         const btVector3 grow(margin, margin, margin);
         statics.lo = lo - grow;
         statics.hi = hi + grow;

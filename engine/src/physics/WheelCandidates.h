@@ -58,10 +58,10 @@ inline bool BoxesTouch(const btVector3& aLo, const btVector3& aHi, const btVecto
 /// The broadphase box of an object; false when it has none.
 bool BroadphaseBox(const btCollisionObject* object, btVector3& lo, btVector3& hi);
 
-/// Fills `out` with what the wheel casts of `vehicle` inside lo..hi may hit: the objects whose
-/// broadphase boxes touch lo..hi and that `filter` accepts.
-void GatherWheelCandidates(const PhysicsWorld::Impl& world, BodyState& vehicle, const btVector3& lo,
-                           const btVector3& hi, const QueryFilter& filter,
+/// Fills `out` with what the wheel casts of `vehicle`, moving at `speed` (m/s), inside lo..hi
+/// may hit: the objects whose broadphase boxes touch lo..hi and that `filter` accepts.
+void GatherWheelCandidates(const PhysicsWorld::Impl& world, BodyState& vehicle, float speed,
+                           const btVector3& lo, const btVector3& hi, const QueryFilter& filter,
                            std::vector<const btCollisionObject*>& out);
 
 }  // namespace engine::detail

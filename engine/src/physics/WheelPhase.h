@@ -64,10 +64,36 @@ struct WheelOutcome {
     bool reportBadForce = false;
 };
 
-/// A vehicle and where its wheels' outcomes start.
+/// What the wheel phase reads of a vehicle's body, copied on the stepping thread just before
+/// the phase: the solvers never touch the body itself, so its memory stays in the cache of the
+/// thread that steps it.
+struct VehicleBody {
+    btTransform centre = btTransform::getIdentity();      ///< world frame of the centre of mass
+    btMatrix3x3 invInertia = btMatrix3x3::getIdentity();  ///< world inverse inertia tensor
+    btVector3 linear{0, 0, 0};                            ///< m/s
+    btVector3 angular{0, 0, 0};                           ///< rad/s
+    btVector3 external{0, 0, 0};  ///< m/s² of gravity and the forces applied so far
+    float invMass = 0.0f;         ///< 1/kg
+    float mass = 0.0f;            ///< kg
+    bool asleep = false;
+    bool drives = false;  ///< awake and not kinematic: the wheels push it
+
+    /// m/s of the body's point at `relative` from the centre of mass.
+    btVector3 VelocityAt(const btVector3& relative) const {
+        return linear + angular.cross(relative);
+    }
+    /// 1/kg: how fast the body's point at `point` (world) answers a force along `direction`.
+    float ImpulseDenominator(const btVector3& point, const btVector3& direction) const {
+        const btVector3 r = point - centre.getOrigin();
+        return invMass + direction.dot((r.cross(direction) * invInertia).cross(r));
+    }
+};
+
+/// A vehicle, where its wheels' outcomes start, and its body as the phase reads it.
 struct WheelJob {
     Rigidbody* body = nullptr;
     std::size_t first = 0;
+    VehicleBody vehicle;
 };
 
 }  // namespace engine::detail

@@ -138,7 +138,11 @@ struct BodyFrame {
 struct WheelStepper {
     /// The first half of a vehicle's wheel phase: reads the world, writes only the vehicle's
     /// wheels and its body's activation, and leaves the forces and log lines in `out`.
-    static void Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float dt, WheelOutcome* out);
+    static void Solve(const PhysicsWorld::Impl& world, const WheelJob& job, float dt,
+                      WheelOutcome* out);
+    /// Before the first half, on the stepping thread: copies what the solve reads of the body,
+    /// and wakes a sleeping body whose drive starts or whose brake is released.
+    static void Capture(const PhysicsWorld::Impl& world, Rigidbody* rb, VehicleBody& vehicle);
     /// The second half, on the stepping thread in vehicle order.
     static void Apply(Rigidbody* rb, const WheelOutcome* out);
 
@@ -146,10 +150,11 @@ struct WheelStepper {
     /// True while the body sleeps; a drive or a released brake wakes it first.
     static bool CheckAsleep(btRigidBody& body, const std::vector<WheelCollider*>& wheels);
     /// Fills each usable wheel's cast; false when no wheel can cast. lo..hi encloses the casts.
-    static bool PrepareCasts(const BodyState& bs, std::vector<WheelContact>& contacts,
-                             WheelOutcome* out, btVector3& lo, btVector3& hi);
+    static bool PrepareCasts(const BodyState& bs, const VehicleBody& vehicle,
+                             std::vector<WheelContact>& contacts, WheelOutcome* out, btVector3& lo,
+                             btVector3& hi);
     /// One broadphase query for the whole vehicle; each wheel then tests its own ray.
-    static void CastGround(const PhysicsWorld::Impl& world, Rigidbody* rb,
+    static void CastGround(const PhysicsWorld::Impl& world, Rigidbody* rb, float speed,
                            const std::vector<WheelCollider*>& wheels, const btVector3& lo,
                            const btVector3& hi, std::vector<WheelContact>& contacts,
                            std::vector<const btCollisionObject*>& candidates);
@@ -157,7 +162,7 @@ struct WheelStepper {
     static float SuspensionLoad(const WheelCollider& w, const WheelContact& c,
                                 float compressionRate, float effectiveMass, float dt);
     /// The suspension load, tyre frame and tyre input of a grounded wheel on a driving body.
-    static void PrepareDrive(WheelCollider& w, WheelContact& c, btRigidBody& body,
+    static void PrepareDrive(WheelCollider& w, WheelContact& c, const VehicleBody& body,
                              const BodyFrame& frame, float dt);
     /// With its tyre solved: the wheel's forces on its body and ground, and its spin.
     static void FinishDrive(WheelCollider& w, const WheelContact& c, float dt, WheelOutcome& out);
@@ -176,11 +181,12 @@ bool WheelStepper::CheckAsleep(btRigidBody& body, const std::vector<WheelCollide
     return true;
 }
 
-bool WheelStepper::PrepareCasts(const BodyState& bs, std::vector<WheelContact>& contacts,
-                                WheelOutcome* out, btVector3& lo, btVector3& hi) {
+bool WheelStepper::PrepareCasts(const BodyState& bs, const VehicleBody& vehicle,
+                                std::vector<WheelContact>& contacts, WheelOutcome* out,
+                                btVector3& lo, btVector3& hi) {
     const std::vector<WheelCollider*>& wheels = bs.wheels;
     // The simulated pose, which a drawn (interpolated) transform may lag or lead.
-    const btTransform pose = bs.body->getWorldTransform() * bs.comFrame.inverse();
+    const btTransform pose = vehicle.centre * bs.comFrame.inverse();
     const Quaternion turn = FromBt(pose.getRotation());
     bool anyValid = false;
     for (std::size_t i = 0; i < wheels.size(); ++i) {
@@ -215,7 +221,7 @@ bool WheelStepper::PrepareCasts(const BodyState& bs, std::vector<WheelContact>& 
     return anyValid;
 }
 
-void WheelStepper::CastGround(const PhysicsWorld::Impl& world, Rigidbody* rb,
+void WheelStepper::CastGround(const PhysicsWorld::Impl& world, Rigidbody* rb, float speed,
                               const std::vector<WheelCollider*>& wheels, const btVector3& lo,
                               const btVector3& hi, std::vector<WheelContact>& contacts,
                               std::vector<const btCollisionObject*>& candidates) {
@@ -223,7 +229,7 @@ void WheelStepper::CastGround(const PhysicsWorld::Impl& world, Rigidbody* rb,
     vehicle.world = &world;
     vehicle.hitTriggers = false;
     vehicle.ignoreBody = rb;
-    GatherWheelCandidates(world, *detail::StateOf(rb), lo, hi, vehicle, candidates);
+    GatherWheelCandidates(world, *detail::StateOf(rb), speed, lo, hi, vehicle, candidates);
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
         WheelContact& c = contacts[i];
@@ -275,11 +281,11 @@ void WheelStepper::IdleWheel(WheelCollider& w, const WheelContact& c, float dt) 
     w.hit_.normal = FromBt(c.normal);
 }
 
-void WheelStepper::PrepareDrive(WheelCollider& w, WheelContact& c, btRigidBody& body,
+void WheelStepper::PrepareDrive(WheelCollider& w, WheelContact& c, const VehicleBody& body,
                                 const BodyFrame& frame, float dt) {
     const float effMass =
         std::max(c.sprung, 0.05f * frame.mass / static_cast<float>(frame.grounded));
-    btVector3 vel = body.getVelocityInLocalPoint(c.point - frame.com);
+    btVector3 vel = body.VelocityAt(c.point - frame.com);
     btRigidBody* ground = c.groundBody && detail::StateOf(c.groundBody)
                               ? detail::StateOf(c.groundBody)->body.get()
                               : nullptr;
@@ -307,8 +313,8 @@ void WheelStepper::PrepareDrive(WheelCollider& w, WheelContact& c, btRigidBody& 
     in.ax = frame.external.dot(c.forward);
     in.ay = frame.external.dot(side);
     const float share = static_cast<float>(frame.grounded);
-    in.invMassX = share * std::max(body.computeImpulseDenominator(c.point, c.forward), 1e-9f);
-    in.invMassY = share * std::max(body.computeImpulseDenominator(c.point, side), 1e-9f);
+    in.invMassX = share * std::max(body.ImpulseDenominator(c.point, c.forward), 1e-9f);
+    in.invMassY = share * std::max(body.ImpulseDenominator(c.point, side), 1e-9f);
     in.omega = w.omega_;
     in.steps = std::max(1, frame.speed < sub.speedThreshold ? sub.below : sub.above);
     in.dt = dt;
@@ -341,35 +347,48 @@ void WheelStepper::FinishDrive(WheelCollider& w, const WheelContact& c, float dt
     w.hit_.collider = c.ground;
 }
 
-void WheelStepper::Solve(const PhysicsWorld::Impl& world, Rigidbody* rb, float dt,
-                         WheelOutcome* out) {
+void WheelStepper::Capture(const PhysicsWorld::Impl& world, Rigidbody* rb, VehicleBody& vehicle) {
     BodyState& bs = *detail::StateOf(rb);
+    btRigidBody& body = *bs.body;
+    vehicle.asleep = CheckAsleep(body, bs.wheels);
+    vehicle.drives = !vehicle.asleep && !rb->isKinematic();
+    vehicle.centre = body.getWorldTransform();
+    vehicle.invInertia = body.getInvInertiaTensorWorld();
+    vehicle.linear = body.getLinearVelocity();
+    vehicle.angular = body.getAngularVelocity();
+    vehicle.invMass = body.getInvMass();
+    vehicle.mass = rb->mass();
+    const Vector3 gravity = rb->useGravity() ? world.owner.gravity() : Vector3::zero();
+    vehicle.external = ToBt(gravity) + body.getTotalForce() / std::max(vehicle.mass, 1e-6f);
+}
+
+void WheelStepper::Solve(const PhysicsWorld::Impl& world, const WheelJob& job, float dt,
+                         WheelOutcome* out) {
+    BodyState& bs = *detail::StateOf(job.body);
+    const VehicleBody& body = job.vehicle;
     // Scratch of this vehicle, kept between steps so a warm step allocates nothing on any thread.
     std::vector<WheelContact>& contacts = bs.wheelContacts;
     std::vector<const btCollisionObject*>& candidates = bs.wheelCandidates;
-    btRigidBody& body = *bs.body;
     const auto& wheels = bs.wheels;
     PrefetchWheels(wheels);
     contacts.assign(wheels.size(), WheelContact{});
 
-    const bool asleep = CheckAsleep(body, wheels);
-    btVector3 lo(0, 0, 0), hi(0, 0, 0);
-    if (PrepareCasts(bs, contacts, out, lo, hi))
-        CastGround(world, rb, wheels, lo, hi, contacts, candidates);
-
+    const bool asleep = body.asleep;
     BodyFrame frame;
-    frame.com = body.getWorldTransform().getOrigin();
-    frame.mass = rb->mass();
-    const btMatrix3x3& basis =
-        body.getWorldTransform().getBasis() * bs.comFrame.getBasis().transpose();
+    frame.speed = body.linear.length();
+    btVector3 lo(0, 0, 0), hi(0, 0, 0);
+    if (PrepareCasts(bs, body, contacts, out, lo, hi))
+        CastGround(world, job.body, frame.speed, wheels, lo, hi, contacts, candidates);
+
+    frame.com = body.centre.getOrigin();
+    frame.mass = body.mass;
+    const btMatrix3x3& basis = body.centre.getBasis() * bs.comFrame.getBasis().transpose();
     ShareMass(contacts, frame.com, basis.getColumn(0), basis.getColumn(2), frame.mass);
-    const Vector3 gravity = rb->useGravity() ? world.owner.gravity() : Vector3::zero();
-    frame.external = ToBt(gravity) + body.getTotalForce() / std::max(frame.mass, 1e-6f);
-    frame.speed = body.getLinearVelocity().length();
+    frame.external = body.external;
     frame.grounded = 0;
     for (const WheelContact& c : contacts) frame.grounded += c.grounded ? 1 : 0;
 
-    const bool drives = !asleep && !rb->isKinematic();
+    const bool drives = body.drives;
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
         WheelContact& c = contacts[i];
@@ -432,19 +451,22 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
     wheelJobs.clear();
     std::size_t wheels = 0;
     for (Rigidbody* rb : bodies) {
-        const detail::BodyState& st = *detail::StateOf(rb);
+        detail::BodyState& st = *detail::StateOf(rb);
         if (st.wheels.empty()) continue;
-        wheelJobs.push_back({rb, wheels});
+        detail::WheelJob& job = wheelJobs.emplace_back();
+        job.body = rb;
+        job.first = wheels;
         wheels += st.wheels.size();
         // Transforms fill their caches when read: only this thread reads them.
-        detail::RefreshMounts(*rb, *detail::StateOf(rb));
+        detail::RefreshMounts(*rb, st);
+        detail::WheelStepper::Capture(*this, rb, job.vehicle);
     }
     if (wheelJobs.empty()) return;
     bodyBoxes.Refresh(bodies, bodiesVersion);
     wheelOutcomes.assign(wheels, detail::WheelOutcome{});
     auto solve = [this, dt](int i) {
         const detail::WheelJob& job = wheelJobs[static_cast<std::size_t>(i)];
-        detail::WheelStepper::Solve(*this, job.body, dt, wheelOutcomes.data() + job.first);
+        detail::WheelStepper::Solve(*this, job, dt, wheelOutcomes.data() + job.first);
     };
     const int threads = owner.wheelThreads();
     if (threads > 1 && wheelJobs.size() > 1) {

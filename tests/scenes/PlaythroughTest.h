@@ -278,6 +278,7 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
     /// drive on. Whether one was up.
     bool PayOfferWithVideo() {
         if (!FindButton("PayVideo")) return false;
+        ++offersPaid;
         pointer.Release();
         watchAds = true;
         EXPECT_TRUE(Click("PayVideo"));
@@ -324,6 +325,7 @@ class PlaythroughTest : public menu_test::MenuWorldTest {
     traffic_sense::CarefulBraking braking;
     bool watchAds = false;
     int adsShown = 0;
+    int offersPaid = 0;  ///< repair or refuel offers the driver paid with a video
     const engine::FullScreenPresentation* lastAd = nullptr;
 };
 

@@ -58,6 +58,8 @@ TEST_P(WalkTest, FromTheLauncherThroughALevelAndBackToTheMenus) {
     if (const CountDownTimer* timer = CountDownTimer::Instance(); timer && timer->timerIsRunning) {
         EXPECT_GT(timer->timeRemaining, kFairMargin);
     }
+    // One level's drive neither wrecks the bus nor runs it dry, with or without the traffic.
+    EXPECT_EQ(offersPaid, 0);
     CompleteAndGoHome();
     EXPECT_EQ(data->UnlockedLevels(), walk.level + 1);
     if (walk.adsFail) {

@@ -57,9 +57,8 @@ struct WheelContact {
 /// What one wheel's solution asks of the stepping thread.
 struct WheelOutcome {
     Rigidbody* groundBody = nullptr;  ///< a dynamic ground that takes the reverse of `force`
-    btVector3 force{0, 0, 0};         ///< N the wheel puts on its vehicle at `at`
+    btVector3 force{0, 0, 0};         ///< N the wheel puts on its vehicle at `at`, for the ground
     btVector3 at{0, 0, 0};            ///< m, world
-    bool pushes = false;              ///< the wheel puts `force` on its own body
     bool reportBadInput = false;
     bool reportBadForce = false;
 };
@@ -72,9 +71,10 @@ struct VehicleBody {
     btMatrix3x3 invInertia = btMatrix3x3::getIdentity();  ///< world inverse inertia tensor
     btVector3 linear{0, 0, 0};                            ///< m/s
     btVector3 angular{0, 0, 0};                           ///< rad/s
-    btVector3 external{0, 0, 0};  ///< m/s² of gravity and the forces applied so far
-    float invMass = 0.0f;         ///< 1/kg
-    float mass = 0.0f;            ///< kg
+    btVector3 external{0, 0, 0};      ///< m/s² of gravity and the forces applied so far
+    btVector3 linearFactor{1, 1, 1};  ///< 0 on the axes the body's position is frozen on
+    float invMass = 0.0f;             ///< 1/kg
+    float mass = 0.0f;                ///< kg
     bool asleep = false;
     bool drives = false;  ///< awake and not kinematic: the wheels push it
 
@@ -89,11 +89,15 @@ struct VehicleBody {
     }
 };
 
-/// A vehicle, where its wheels' outcomes start, and its body as the phase reads it.
+/// A vehicle, where its wheels' outcomes start, its body as the phase reads it, and what its
+/// wheels put on it.
 struct WheelJob {
     Rigidbody* body = nullptr;
     std::size_t first = 0;
     VehicleBody vehicle;
+    bool pushed = false;
+    btVector3 force{0, 0, 0};   ///< N through the centre of mass, summed in wheel order
+    btVector3 torque{0, 0, 0};  ///< N·m about the centre of mass, likewise
 };
 
 }  // namespace engine::detail

@@ -19,10 +19,13 @@ namespace scenes {
 namespace {
 
 constexpr float kLaneX = -4.5f;  ///< m, the left half of the road
+/// m: the cones line the centre line, clear of both lanes: in a lane they would stop its
+/// traffic for good.
+constexpr float kConesX = 0.0f;
 
-void Place(GameObject* object, Transform* environment, float z) {
+void Place(GameObject* object, Transform* environment, float z, float x = kLaneX) {
     object->transform()->SetParent(environment, false);
-    object->transform()->SetLocalPosition({kLaneX, 0.0f, z});
+    object->transform()->SetLocalPosition({x, 0.0f, z});
 }
 
 }  // namespace
@@ -35,7 +38,7 @@ void PlaceRouteStations(Transform* environment) {
     for (int i = 0; i < 4; ++i) {
         GameObject* cone = BuildTrafficCone();
         cone->name += std::to_string(i);
-        Place(cone, environment, 320.0f + 4.0f * static_cast<float>(i));
+        Place(cone, environment, 320.0f + 4.0f * static_cast<float>(i), kConesX);
     }
     Place(BuildTransportTrigger(), environment, 360.0f);
     Place(BuildTeleporter(), environment, 440.0f);

@@ -1,8 +1,11 @@
 #include "gameplay/TownLevels.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
+#include "_Template/Scripts/DataManager.h"
 #include "_Template/Scripts/GamePlayManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -11,9 +14,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/TownRoute.h"
+#include "levels/ModeLevels.h"
 #include "ui/GameplayHud.h"
 #include "ui/UiBuild.h"
 
+#include "Scripts/SelectedIndices.h"
 #include "Scripts/UIScripts/UIManager.h"
 
 using namespace engine;
@@ -21,7 +26,6 @@ using namespace engine;
 namespace scenes::town {
 
 namespace {
-constexpr int kLevelCount = 30;           ///< the bus-stop mode's, the longest list of the menus
 constexpr float kWinButtonStep = 190.0f;  ///< px between the win panel's buttons
 const Color kContinueColor{0.2f, 0.7f, 0.35f, 1.0f};
 
@@ -43,28 +47,36 @@ void AddContinueButton(const GameplayHud& hud, GamePlayManager* flow) {
 }
 }  // namespace
 
-const std::vector<levels::LevelSpec>& TownLevels() {
-    static const std::vector<std::string> assets = [] {
-        std::vector<std::string> names;
-        char name[32];
-        for (int i = 1; i <= kLevelCount; ++i) {
-            std::snprintf(name, sizeof(name), "Levels/Level_%02d", i);
-            names.emplace_back(name);
+const std::vector<levels::LevelSpec>& TownLevels(int mode) {
+    struct ModeList {
+        std::vector<std::string> assets;
+        std::vector<levels::LevelSpec> levels;
+    };
+    static const std::vector<ModeList> modes = [] {
+        std::vector<ModeList> lists(std::size(levels::kModeLevels));
+        for (std::size_t m = 0; m < lists.size(); ++m) {
+            const levels::ModeLevels& spec = levels::kModeLevels[m];
+            char name[64];
+            for (int i = 1; i <= spec.count; ++i) {
+                std::snprintf(name, sizeof(name), "Levels/%s/Level_%02d", spec.folder, i);
+                lists[m].assets.emplace_back(name);
+            }
+            for (const std::string& asset : lists[m].assets)
+                lists[m].levels.push_back({asset.c_str(), kDepot, 0.0f});
         }
-        return names;
+        return lists;
     }();
-    static const std::vector<levels::LevelSpec> levels = [] {
-        std::vector<levels::LevelSpec> list;
-        for (const std::string& asset : assets) list.push_back({asset.c_str(), kDepot, 0.0f});
-        return list;
-    }();
-    return levels;
+    const int count = static_cast<int>(modes.size());
+    return modes[static_cast<std::size_t>(SelectedIndices::Nearest(mode, count, "SelectedMode"))]
+        .levels;
 }
 
 levels::LevelFlowScene BuildTownLevelFlow(const std::vector<GameObject*>& buses,
                                           const GameplayHud& hud) {
     // The HUD's pause is the one the player meets: it stops the clock at once.
-    levels::LevelFlowScene scene = levels::BuildLevelFlow(buses, TownLevels(), !hud.pause);
+    const DataManager* profile = DataManager::Instance();
+    const int mode = profile ? profile->SelectedMode() : 0;
+    levels::LevelFlowScene scene = levels::BuildLevelFlow(buses, TownLevels(mode), !hud.pause);
     AddContinueButton(hud, scene.flow);
     // Resetting or giving up while the bus is held at a stop would pull it out mid-shot.
     const auto& panels = scene.flow->gamePanels;

@@ -9,6 +9,7 @@
 #include "engine/data/Prefab.h"
 #include "gameplay/TownMap.h"
 #include "prefabs/TrafficLightPost.h"
+#include "traffic/KeepClearBox.h"
 #include "traffic/TrafficLayers.h"
 
 #include "Flowtide/Scripts/FLW_DontSpawnAround.h"
@@ -34,6 +35,9 @@ constexpr float kAvenueEndZ = 980.0f;    ///< m
 /// m round a crossing's centre where no car appears: one placed in the crossing on its red
 /// would stand across the cross traffic's way.
 constexpr float kCrossingNoSpawn = 20.0f;
+/// m of lane past a crossing that must hold no standing vehicle before a car goes in: a car
+/// and the gap it keeps.
+constexpr float kCrossingExit = 10.0f;
 
 /// A two-way street as one closed loop: out along one side, round, back along the other.
 struct LoopSpec {
@@ -99,7 +103,9 @@ void BuildLoop(const LoopSpec& spec, Transform* lanes) {
     }
 }
 
-void BuildLight(const Vector3& position, float heading, const SignalPlan& plan) {
+/// A light on a stop line `crossed` m (half the width of the street it crosses) from the
+/// crossing's near edge, which also holds its cars back while the crossing's far side is full.
+void BuildLight(const Vector3& position, float heading, const SignalPlan& plan, float crossed) {
     GameObject* post = BuildTrafficLightPost();
     post->transform()->SetPositionAndRotation(position, Quaternion::Euler(0.0f, heading, 0.0f));
     auto* light = post->GetComponent<FLW_TrafficLight>();
@@ -107,6 +113,8 @@ void BuildLight(const Vector3& position, float heading, const SignalPlan& plan) 
     light->greenTimer = plan.green;
     light->yellowTimer = plan.yellow;
     light->timer = plan.start;
+
+    AddKeepClear(light, kStopLineBack + crossed, kCrossingExit);
 }
 
 /// Four lights at a crossing, one before each way in, and the crossing kept free of new cars.
@@ -114,10 +122,12 @@ void BuildCrossing(float z) {
     GameObject* zone = GameObject::Create("CrossingNoSpawn");
     zone->transform()->SetPosition({0.0f, 0.0f, z});
     zone->AddComponent<FLW_DontSpawnAround>()->radius = kCrossingNoSpawn;
-    BuildLight({-kStopLineBack, 0.0f, z - kLaneOffset}, 90.0f, kCrossSignals);
-    BuildLight({kStopLineBack, 0.0f, z + kLaneOffset}, 270.0f, kCrossSignals);
-    BuildLight({kLaneOffset, 0.0f, z - kStopLineBack}, 0.0f, kAvenueSignals);
-    BuildLight({-kLaneOffset, 0.0f, z + kStopLineBack}, 180.0f, kAvenueSignals);
+    const float avenue = kAvenueWidth * 0.5f;
+    const float cross = kCrossWidth * 0.5f;
+    BuildLight({-kStopLineBack, 0.0f, z - kLaneOffset}, 90.0f, kCrossSignals, avenue);
+    BuildLight({kStopLineBack, 0.0f, z + kLaneOffset}, 270.0f, kCrossSignals, avenue);
+    BuildLight({kLaneOffset, 0.0f, z - kStopLineBack}, 0.0f, kAvenueSignals, cross);
+    BuildLight({-kLaneOffset, 0.0f, z + kStopLineBack}, 180.0f, kAvenueSignals, cross);
 }
 
 }  // namespace

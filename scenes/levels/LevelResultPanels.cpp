@@ -31,7 +31,7 @@ struct RewardLine {
 
 const std::vector<RewardLine> kRewardLines = {
     {"Level reward", 170, &GamePlayManager::lvlWinReward},
-    {"Time bonus", 120, &GamePlayManager::timeReward},
+    {"Bonus", 120, &GamePlayManager::timeReward},
     {"Total", 60, &GamePlayManager::totalRewardText},
 };
 

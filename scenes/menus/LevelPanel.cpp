@@ -7,6 +7,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "levels/ModeLevels.h"
 #include "menus/MenuKit.h"
 #include "menus/MenuPanels.h"
 #include "menus/MenuSprites.h"
@@ -15,8 +16,6 @@ namespace scenes::menu {
 
 namespace {
 
-/// Levels of each mode, by mode number.
-const std::vector<int> kModeLevels = {30, 25, 20, 15};
 constexpr int kVideosToUnlockLevels = 3;
 constexpr engine::Vector2 kItemSize{150.0f, 150.0f};  ///< px
 constexpr float kSpacing = 24.0f;                     ///< px between two items
@@ -69,7 +68,9 @@ engine::Canvas* BuildLevelPanel(UiPanelManager& navigator) {
     // The screen lives on its own object: the navigator hides the panel before it has woken.
     auto* screen =
         engine::GameObject::Create("LevelSelection")->AddComponent<LevelSelectionManager>();
-    screen->modeLevels = kModeLevels;
+    screen->modeLevels.clear();
+    for (const levels::ModeLevels& mode : levels::kModeLevels)
+        screen->modeLevels.push_back(mode.count);
     screen->noOfAdsToUnlockLvls = kVideosToUnlockLevels;
     screen->useRewardedVideo = true;
     screen->parentLevels = Rect("ParentLevels", root, {}, kWindow)->gameObject();

@@ -59,18 +59,20 @@ const std::vector<VolumeRow>& Volumes() {
     return volumes;
 }
 
-constexpr engine::Vector2 kCard{760.0f, 560.0f};      ///< px
-constexpr float kFirstRowY = 150.0f;                  ///< px above the card's centre
-constexpr float kRowStep = 78.0f;                     ///< px between rows
-constexpr float kCaptionX = -260.0f;                  ///< px
-constexpr engine::Vector2 kChoice{150.0f, 58.0f};     ///< px
-constexpr float kChoiceStep = 165.0f;                 ///< px between choice buttons
-constexpr float kFirstChoiceX = -115.0f;              ///< px
-constexpr engine::Vector2 kTrack{460.0f, 26.0f};      ///< px
-constexpr engine::Vector2 kHandle{30.0f, 44.0f};      ///< px
-constexpr int kMark = 24;                             ///< texels of a choice mark
-constexpr engine::Vector2 kMarkSize{24.0f, 24.0f};    ///< px
-constexpr engine::Vector2 kMarkOffset{-52.0f, 0.0f};  ///< px from a choice's centre
+constexpr engine::Vector2 kCard{760.0f, 560.0f};    ///< px
+constexpr float kFirstRowY = 150.0f;                ///< px above the card's centre
+constexpr float kRowStep = 78.0f;                   ///< px between rows
+constexpr float kCaptionX = -275.0f;                ///< px
+constexpr engine::Vector2 kCaption{150.0f, 50.0f};  ///< px, clear of the first choice
+constexpr engine::Vector2 kChoice{180.0f, 58.0f};   ///< px
+constexpr float kChoiceStep = 190.0f;               ///< px between choice buttons
+constexpr float kFirstChoiceX = -105.0f;            ///< px
+constexpr engine::Vector2 kTrack{460.0f, 26.0f};    ///< px
+constexpr engine::Vector2 kHandle{30.0f, 44.0f};    ///< px
+constexpr int kMark = 24;                           ///< texels of a choice mark
+constexpr engine::Vector2 kMarkSize{24.0f, 24.0f};  ///< px
+constexpr engine::Vector2 kMarkOffset{-70.0f,
+                                      0.0f};  ///< px from a choice's centre, left of its label
 
 /// A choice's mark: an empty frame, filled when the choice is the one in use.
 std::shared_ptr<engine::Sprite> MarkSprite(const std::string& name, bool chosen) {
@@ -100,7 +102,7 @@ float RowY(size_t row) {
 }
 
 void BuildChoiceRow(const ChoiceRow& row, float y, GameSetting& settings, engine::Transform* card) {
-    Label(std::string(row.name) + "Caption", card, {kCaptionX, y}, {180, 50}, row.caption, 26,
+    Label(std::string(row.name) + "Caption", card, {kCaptionX, y}, kCaption, row.caption, 26,
           engine::TextAnchor::MiddleLeft);
     engine::Transform* group = Rect(row.name, card, {0, y}, {kCard.x, kChoice.y});
     GameSetting* owner = &settings;
@@ -114,23 +116,31 @@ void BuildChoiceRow(const ChoiceRow& row, float y, GameSetting& settings, engine
         engine::Button* button =
             Button(row.labels[i], group, {kFirstChoiceX + kChoiceStep * static_cast<float>(i), 0},
                    kChoice, row.labels[i], palette::kQuiet, owner, onClick);
+        // Only a row whose choice the settings mark shows a mark: an empty box that never fills
+        // would read as a choice not taken.
+        if (!row.marks) continue;
         engine::Image* mark =
             Panel("Mark", button->transform(), kMarkOffset, kMarkSize, palette::kHighlight);
         mark->SetRaycastTarget(false);
         mark->sprite = settings.defaultSprite;
-        if (row.marks) (settings.*row.marks).buttons.emplace_back(mark);
+        (settings.*row.marks).buttons.emplace_back(mark);
     }
 }
 
 void BuildVolumeRow(const VolumeRow& row, float y, GameSetting& settings, engine::Transform* card) {
-    Label(std::string(row.name) + "Caption", card, {kCaptionX, y}, {180, 50}, row.caption, 26,
+    Label(std::string(row.name) + "Caption", card, {kCaptionX, y}, kCaption, row.caption, 26,
           engine::TextAnchor::MiddleLeft);
     engine::Image* track = Panel(row.name, card, {70, y}, kTrack, palette::kQuiet);
-    engine::RectTransform* fill = Rect("Fill", track->transform(), {}, kTrack);
+    // The slider anchors the fill from the track's left end to the value and the handle at the
+    // value across the track's height, so their sizes are what they add to those anchors.
+    engine::RectTransform* fill = Rect("Fill", track->transform(), {}, {});
     fill->gameObject()->AddComponent<engine::Image>()->SetColor(palette::kButton);
     fill->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    engine::RectTransform* area = Rect("HandleArea", track->transform(), {}, kTrack);
-    engine::Image* handle = Panel("Handle", area, {}, kHandle, palette::kHighlight);
+    engine::RectTransform* area = Rect("HandleArea", track->transform(), {}, {});
+    area->SetAnchorMin({0.0f, 0.0f});
+    area->SetAnchorMax({1.0f, 1.0f});
+    engine::Image* handle =
+        Panel("Handle", area, {}, {kHandle.x, kHandle.y - kTrack.y}, palette::kHighlight);
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
     slider->targetGraphic = handle;
     slider->fillRect = fill;

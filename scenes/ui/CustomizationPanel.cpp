@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,7 +27,10 @@ namespace scenes::ui {
 
 namespace {
 
-constexpr Vector2 kPanelSize{760.0f, 420.0f};  ///< canvas pixels
+constexpr Vector2 kPanelSize{760.0f, 380.0f};  ///< canvas pixels
+/// Canvas pixels the panel's centre stands above the screen's: its top just below the level's
+/// objective, its bottom above the steering and pedal buttons, which the bus drives on with.
+constexpr float kPanelRise = 6.0f;
 constexpr Vector2 kTabSize{84.0f, 40.0f};
 constexpr float kTabGap = 6.0f;
 constexpr Vector2 kChoiceSize{150.0f, 56.0f};
@@ -139,9 +143,8 @@ void BuildNeons(Transform* sub) {
 }  // namespace
 
 GameObject* BuildCustomizationPanel(Transform* canvas) {
-    // Between the level's objective along the top and the dashboard along the bottom.
     Image* background =
-        MakeImage("Customization", canvas, {{0.5f, 0.5f}, {0.0f, -14.0f}, kPanelSize},
+        MakeImage("Customization", canvas, {{0.5f, 0.5f}, {0.0f, kPanelRise}, kPanelSize},
                   Color(0.08f, 0.1f, 0.14f, 0.92f));
     Transform* panel = background->transform();
     auto* tabs = panel->gameObject()->AddComponent<MOTA_UI_Customizer>();
@@ -209,6 +212,8 @@ MOTA_UIManager* BuildCustomizationCanvas() {
 
 GameObject* BuildCustomizationStation(Transform* parent, float x, float z) {
     GameObject* station = GameObject::Create("MOTA_CustomizationStation", parent);
+    // It stands in a traffic lane: off the cars' rays, or they would wait before it for good.
+    station->SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
     station->transform()->SetLocalPosition({x, 1.5f, z});
     auto* box = station->AddComponent<BoxCollider>();
     box->SetSize({8.0f, 3.0f, 14.0f});

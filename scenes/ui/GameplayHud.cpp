@@ -104,7 +104,7 @@ const std::vector<PanelSpec>& Panels() {
           {"Restart", "Restart", kGo, &UIManager::OnPressRestart, &GameplayHud::failRestart}}},
         {"WinPanel",
          "Route complete",
-         "Every passenger got where they were going.",
+         "The bus made it to the end of its route.",
          &UIManager::WinPanel,
          {{"Home", "Home", kButton, &UIManager::OnPressHome, &GameplayHud::winHome},
           {"Restart", "Play again", kButton, &UIManager::OnPressRestart,

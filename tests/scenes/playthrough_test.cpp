@@ -42,6 +42,8 @@ TEST_P(WalkTest, FromTheLauncherThroughALevelAndBackToTheMenus) {
 
     StartGame();
     ClaimDailyReward();
+    // Each mode keeps its own open levels.
+    data->SetSelectedMode(stops ? 0 : 1);
     data->SetUnlockedLevels(walk.level);
     BuyBusAndOpenLevels(walk.mode);
     EXPECT_EQ(data->SelectedMode(), stops ? 0 : 1);
@@ -73,6 +75,7 @@ const Walk kWalks[] = {
     {"RushHourAgainstTheClock", false, false, 0, 1},
     {"ExpressLineAgainstTheClock", false, false, 0, 3},
     {"CityToCity", false, false, 0, 0, "City To City"},
+    {"CityToCityAgainstTheClock", false, false, 0, 2, "City To City"},
     {"Traffic", false, false, 30},
     {"HeavyTraffic", false, false, 200},
 };

@@ -5,20 +5,23 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GlDriverKeeper.h"
 #include "PlaythroughTest.h"
-#include "engine/host/FontAtlas.h"
-#include "engine/host/TextLayout.h"
+#include "TextFit.h"
 #include "engine/host/WindowHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Slider.h"
 #include "menus/MenuKit.h"
 
 #include "Motadrive/Scripts/UI/MOTA_UIManager.h"
@@ -120,51 +123,85 @@ class ScreenshotTest : public PlaythroughTest {
             }
     }
 
+    /// The part of a button a player sees: its rect clipped by the mask it lies in (a scrolled
+    /// list's window). False when the mask hides it all.
+    static bool ShownRect(const Button* button, Rect& shown) {
+        shown = button->GetComponent<RectTransform>()->worldRect();
+        const Mask* mask = button->GetComponentInParent<Mask>();
+        if (!mask) return true;
+        const Rect window = mask->GetComponent<RectTransform>()->worldRect();
+        if (!window.Overlaps(shown)) return false;
+        shown = Rect::MinMaxRect(
+            std::max(shown.xMin(), window.xMin()), std::max(shown.yMin(), window.yMin()),
+            std::min(shown.xMax(), window.xMax()), std::min(shown.yMax(), window.yMax()));
+        return true;
+    }
     /// The buttons under `root` that a player can press lie on the screen and apart.
     static void ExpectButtonsApart(const GameObject* root) {
         const Rect screen(0, 0, 1280, 720);
-        std::vector<const Button*> buttons;
-        for (const Button* button : root->GetComponentsInChildren<Button>())
-            if (button->interactable()) buttons.push_back(button);
+        std::vector<std::pair<const Button*, Rect>> buttons;
+        for (const Button* button : root->GetComponentsInChildren<Button>()) {
+            Rect shown;
+            if (button->interactable() && ShownRect(button, shown))
+                buttons.emplace_back(button, shown);
+        }
         for (size_t i = 0; i < buttons.size(); ++i) {
-            const Rect a = buttons[i]->GetComponent<RectTransform>()->worldRect();
-            const std::string& name = buttons[i]->gameObject()->name;
+            const Rect& a = buttons[i].second;
+            const std::string& name = buttons[i].first->gameObject()->name;
             EXPECT_TRUE(screen.Contains(a.min()) && screen.Contains(a.max())) << name;
             for (size_t j = i + 1; j < buttons.size(); ++j)
-                EXPECT_FALSE(a.Overlaps(buttons[j]->GetComponent<RectTransform>()->worldRect()))
-                    << name << " covers " << buttons[j]->gameObject()->name;
+                EXPECT_FALSE(a.Overlaps(buttons[j].second))
+                    << name << " covers " << buttons[j].first->gameObject()->name;
+        }
+    }
+    /// Every slider on the screen fills no more than its track.
+    static void ExpectSlidersInTheirTracks() {
+        for (const Slider* slider : Object::FindObjectsOfType<Slider>()) {
+            const RectTransform* fill = slider->fillRect.get();
+            if (!slider->gameObject()->activeInHierarchy() || !fill) continue;
+            const Rect track = slider->GetComponent<RectTransform>()->worldRect();
+            const Rect shown = fill->worldRect();
+            EXPECT_TRUE(shown.xMin() >= track.xMin() - 1.0f &&
+                        shown.xMax() <= track.xMax() + 1.0f &&
+                        shown.yMin() >= track.yMin() - 1.0f && shown.yMax() <= track.yMax() + 1.0f)
+                << slider->gameObject()->name << "'s fill runs out of its track";
+        }
+    }
+    /// A panel shown while the bus can still be driven lies over none of the buttons around it.
+    static void ExpectNoControlUnder(const GameObject* panel) {
+        const Rect area = panel->GetComponent<RectTransform>()->worldRect();
+        for (const Button* button : Object::FindObjectsOfType<Button>()) {
+            if (!button->gameObject()->activeInHierarchy() || !button->interactable()) continue;
+            if (button->transform()->IsChildOf(panel->transform())) continue;
+            EXPECT_FALSE(area.Overlaps(button->GetComponent<RectTransform>()->worldRect()))
+                << panel->name << " covers " << button->gameObject()->name;
         }
     }
     /// Every label on the screen fits its box as the window lays it out: no line runs wider
     /// and the lines take no more height than the box has.
     static void ExpectTextsFit() {
-        static FontAtlas font;
-        static const bool loaded = font.LoadFile(FontAtlas::kDefaultFontPath);
-        ASSERT_TRUE(loaded);
-        TextLayout layout;
-        std::vector<GlyphQuad> glyphs;
         for (const TextBase* text : Object::FindObjectsOfType<TextBase>()) {
             if (!text->isActiveAndEnabled() || text->text().empty()) continue;
             const Canvas* canvas = text->GetComponentInParent<Canvas>();
             if (!canvas || canvas->rootCanvas()->renderMode() != RenderMode::ScreenSpaceOverlay)
                 continue;  // labels in the world are sized in metres
-            const Rect box = text->GetComponent<RectTransform>()->worldRect();
-            layout.Layout(font, text->text(), text->fontSize(), text->alignment(), box.size(),
-                          glyphs);
-            const float height = static_cast<float>(layout.lineCount()) * font.lineHeight() *
-                                 text->fontSize() / font.pixelHeight();
-            EXPECT_LE(height, box.height + 1.0f)
-                << text->gameObject()->name << " \"" << text->text() << "\": " << layout.lineCount()
-                << " lines in " << box.height << " px";
+            const testing_support::TextFit fit = testing_support::FitOf(*text);
+            EXPECT_TRUE(fit.fits) << text->gameObject()->name << " \"" << text->text()
+                                  << "\": " << fit.lines << " lines in "
+                                  << text->GetComponent<RectTransform>()->worldRect().height
+                                  << " px";
         }
     }
 
-    /// A panel of the gameplay screen, shot: its buttons apart and every label on screen fits.
-    void ShootPanel(const std::string& name, const GameObject* panel) {
+    /// A panel of the gameplay screen, shot: its buttons apart and every label on screen fits;
+    /// one the player drives on beside also leaves every control around it free.
+    void ShootPanel(const std::string& name, const GameObject* panel, bool drivingGoesOn) {
         SCOPED_TRACE(name);
         Shoot(name);
         EXPECT_GT(Colours(), 6);
         if (panel) ExpectButtonsApart(panel);
+        if (panel && drivingGoesOn) ExpectNoControlUnder(panel);
+        ExpectSlidersInTheirTracks();
         ExpectTextsFit();
     }
 
@@ -238,6 +275,52 @@ TEST_F(ScreenshotTest, TheGameplayScene) {
     ExpectNothingOverlaps(kGameplayReadouts);
 }
 
+/// A panel of the menus: the buttons that bring it up from the main panel, and its name.
+struct MenuScreen {
+    const char* name;
+    std::vector<const char*> clicks;
+    const char* panel;
+};
+
+std::ostream& operator<<(std::ostream& out, const MenuScreen& screen) {
+    return out << screen.name;
+}
+
+class MenuScreenTest : public ScreenshotTest, public ::testing::WithParamInterface<MenuScreen> {};
+
+TEST_P(MenuScreenTest, ShowsItsPanelWithNothingCoveredOrCut) {
+    const MenuScreen& screen = GetParam();
+    SceneManager::LoadScene(1);
+    ASSERT_TRUE(RunUntil([] { return UiPanelManager::Instance.get() != nullptr; }, 3.0f));
+    RunFor(0.3f);
+    for (const char* button : screen.clicks) ASSERT_TRUE(Click(button)) << button;
+    WaitForAdOverlay();
+    RunFor(0.5f);
+    const GameObject* panel = GameObject::Find(screen.panel);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->activeInHierarchy());
+    SCOPED_TRACE(screen.name);
+    Shoot(std::string("menus_") + screen.name);
+    EXPECT_GT(Colours(), 4);
+    ExpectButtonsApart(panel);
+    ExpectSlidersInTheirTracks();
+    ExpectTextsFit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MenuScreenTest,
+    ::testing::Values(MenuScreen{"daily_reward", {}, "DailyReward"},
+                      MenuScreen{"mode", {"DailyReward/Back", "MainPanel/Play"}, "ModePanel"},
+                      MenuScreen{"levels",
+                                 {"DailyReward/Back", "MainPanel/Play", "ModePanel/City To City",
+                                  "GaragePanel/VehiclesPanel/GoOn/Levels"},
+                                 "LevelPanel"},
+                      MenuScreen{"store", {"DailyReward/Back", "MainPanel/Store"}, "Store"},
+                      MenuScreen{
+                          "settings", {"DailyReward/Back", "MainPanel/Settings"}, "SettingsPanel"},
+                      MenuScreen{"exit", {"DailyReward/Back", "MainPanel/Exit"}, "ExitPanel"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 /// A screen of the gameplay scene a player meets on the way through a level: how to get there
 /// from the scene's start (the mission dismissed) and the panel whose buttons it checks.
 class GameplayScreenTest;
@@ -245,7 +328,12 @@ struct GameplayScreen {
     const char* name;
     /// Brings the screen up; returns the panel shown, null when it did not come up.
     GameObject* (*open)(GameplayScreenTest& test);
+    bool drivingGoesOn = false;  ///< the panel stands beside the driving controls
 };
+
+std::ostream& operator<<(std::ostream& out, const GameplayScreen& screen) {
+    return out << screen.name;
+}
 
 class GameplayScreenTest : public ScreenshotTest,
                            public ::testing::WithParamInterface<GameplayScreen> {
@@ -299,7 +387,7 @@ TEST_P(GameplayScreenTest, ShowsItsPanelWithNothingCoveredOrCut) {
     }
     GameObject* panel = screen.open(*this);
     ASSERT_NE(panel, nullptr);
-    ShootPanel(std::string("gameplay_") + screen.name, panel);
+    ShootPanel(std::string("gameplay_") + screen.name, panel, screen.drivingGoesOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -315,10 +403,24 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         GameplayScreen{"options",
                        [](GameplayScreenTest& test) {
-                           return test.Press("Options") ? GameObject::Find("Options") : nullptr;
-                       }},
+                           return test.Press("Options") ? MOTA_UIManager::Instance()->settings.get()
+                                                        : nullptr;
+                       },
+                       true},
         GameplayScreen{"customisation",
-                       [](GameplayScreenTest& test) { return test.DriveIntoTheStation(); }},
+                       [](GameplayScreenTest& test) { return test.DriveIntoTheStation(); }, true},
+        GameplayScreen{"customisation_upgrades",
+                       [](GameplayScreenTest& test) {
+                           GameObject* panel = test.DriveIntoTheStation();
+                           return panel && test.Press("Upgrades Tab") ? panel : nullptr;
+                       },
+                       true},
+        GameplayScreen{"customisation_tuning",
+                       [](GameplayScreenTest& test) {
+                           GameObject* panel = test.DriveIntoTheStation();
+                           return panel && test.Press("Tuning Tab") ? panel : nullptr;
+                       },
+                       true},
         GameplayScreen{"stop",
                        [](GameplayScreenTest& test) { return test.ArriveAtTheFirstStop(); }},
         GameplayScreen{"fuel_offer",

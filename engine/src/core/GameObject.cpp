@@ -67,6 +67,7 @@ Scene* GameObject::scene() const {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     if (auto* b = dynamic_cast<Behaviour*>(raw)) behaviourHooks_ |= b->hookMask();
     components_.push_back(std::move(component));
     World::Current()->OnComponentAttached(this, raw);
@@ -79,6 +80,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     replacement->CopyHierarchyFrom(*old);
     transform_ = replacement.get();
     components_[0] = std::move(replacement);
+    for (const auto& component : components_) component->transform_ = transform_;
 }
 
 namespace {
@@ -131,10 +133,6 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
         return true;
     });
     return out;
-}
-
-Transform* Component::transform() const {
-    return gameObject_ ? gameObject_->transform() : nullptr;
 }
 
 std::string Component::ToString() const {

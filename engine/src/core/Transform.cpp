@@ -20,6 +20,7 @@ Transform::~Transform() = default;
 
 bool Transform::AddObserver(TransformObserver* observer) {
     if (!observer || HasObserver(observer)) return observer != nullptr;
+    WatchDirty();
     for (TransformObserver*& slot : observers_) {
         if (!slot) {
             slot = observer;
@@ -48,15 +49,29 @@ std::uint64_t Transform::poseChanges() {
     return g_poseChanges;
 }
 
+void Transform::WatchDirty() const {
+    for (const Transform* t = this; t && t->dirty_ && !t->dirtyWatched_; t = t->parent_)
+        t->dirtyWatched_ = true;
+}
+
 void Transform::MarkDirty() {
-    // Always walk the subtree: observers compare versions, so every change must show.
+    ++g_poseChanges;
+    // Everything below a dirty transform is dirty too (a world matrix is only made after its
+    // parent's). Where nobody read a version or an observer since, the earlier change's walk
+    // still stands for this one.
+    if (dirty_ && !dirtyWatched_) return;
+    dirtyWatched_ = false;
     hasChanged = true;
     dirty_ = true;
     ++version_;
-    ++g_poseChanges;
-    OnPoseChanged();
-    for (TransformObserver* observer : observers_)
-        if (observer) observer->OnTransformMoved(*this);
+    bool observed = false;
+    for (TransformObserver* observer : observers_) {
+        if (!observer) continue;
+        observer->OnTransformMoved(*this);
+        observed = true;
+    }
+    // An observer may take its notice without reading anything: every change must reach it.
+    if (observed) WatchDirty();
     for (Transform* child : children_) child->MarkDirty();
 }
 

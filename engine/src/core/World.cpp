@@ -200,6 +200,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     raw->sequence_ = nextSequence_++;
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = raw;
+    transform->transform_ = transform.get();
     transform->sequence_ = nextSequence_++;
     raw->transform_ = transform.get();
     raw->components_.push_back(std::move(transform));

@@ -1,4 +1,5 @@
 // The Bullet world of a PhysicsWorld: how it is put together and taken apart.
+#include "ContactIslands.h"
 #include "JointState.h"
 #include "PhysicsWorldImpl.h"
 #include "engine/physics/Collider.h"
@@ -9,13 +10,13 @@ namespace engine {
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<detail::RayBroadphase>();
     // Moving boxes are stretched ahead along their motion by half their size, so a body that
     // keeps going leaves its tree entry (and is paired again) every few steps, not every step.
     broadphase->m_prediction = 1.0f;
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                         solver.get(), configuration.get());
+    dynamics = std::make_unique<detail::ContactIslandsWorld>(dispatcher.get(), broadphase.get(),
+                                                             solver.get(), configuration.get());
     filter = MakeOverlapFilter(*this);
     dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
     dispatcher->setNearCallback(PhysicsNearCallback());

@@ -106,13 +106,13 @@ struct OverlapFilter : btOverlapFilterCallback {
 };
 
 // Re-tests every overlapping pair each step; a pair that may no longer touch loses its
-// contacts at once.
+// contacts at once, and a trigger pair of boxes and spheres is only tested for overlap.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                   const btDispatcherInfo& info) {
     auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     PhysicsWorld::Impl* world = WorldOf(o0);
-    if (world && !world->ObjectsMayCollide(o0, o1)) {
+    if (world && (!world->ObjectsMayCollide(o0, o1) || world->TestTriggerPair(o0, o1))) {
         if (pair.m_algorithm) {
             pair.m_algorithm->~btCollisionAlgorithm();
             dispatcher.freeCollisionAlgorithm(pair.m_algorithm);

@@ -114,6 +114,7 @@ void PhysicsWorld::FixedStep(float dt) {
         st.previousPose = st.body->getWorldTransform() * st.comFrame.inverse();
     }
     w.StepWheels(dt);
+    w.triggerOverlaps.clear();
     w.dynamics->stepSimulation(dt, 0, dt);
     w.FinishIntegration(dt);
     w.WriteBackPoses();

@@ -10,6 +10,7 @@
 #include "BulletMath.h"
 #include "ColliderState.h"
 #include "ContactTracker.h"
+#include "RayBroadphase.h"
 #include "WheelCandidates.h"
 #include "WheelPhase.h"
 #include "engine/core/ListPool.h"
@@ -41,7 +42,7 @@ struct PhysicsWorld::Impl : TransformObserver {
     PhysicsWorld& owner;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<detail::RayBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
     std::unique_ptr<btOverlapFilterCallback> filter;
@@ -64,6 +65,12 @@ struct PhysicsWorld::Impl : TransformObserver {
     std::uint32_t layerMatrix[LayerMask::kLayerCount];
     std::unordered_set<std::uint64_t, detail::PairHash> ignoredPairs;
     detail::ContactTracker contacts;
+    struct TriggerOverlap {
+        Collider* a;
+        Collider* b;
+    };
+    /// Pairs with a trigger found overlapping by this step's collision pass without a manifold.
+    std::vector<TriggerOverlap> triggerOverlaps;
     float lastStep = 0.02f;                           ///< s
     std::vector<detail::WheelJob> wheelJobs;          ///< this step's vehicles, in body order
     std::vector<detail::WheelOutcome> wheelOutcomes;  ///< their wheels, vehicle by vehicle
@@ -122,6 +129,9 @@ struct PhysicsWorld::Impl : TransformObserver {
     static Collider* ColliderOf(const btCollisionObject* obj, int childIndex);
     static const detail::Host* HostOf(const btCollisionObject* obj);
     static Rigidbody* BodyOfObject(const btCollisionObject* obj);
+    /// The near phase of a pair with a trigger of boxes and spheres: whether it overlaps, kept in
+    /// `triggerOverlaps`. False when a shape needs the full contact test.
+    bool TestTriggerPair(const btCollisionObject* a, const btCollisionObject* b);
 
     // Step parts.
     void StepWheels(float dt);

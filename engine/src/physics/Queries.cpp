@@ -56,28 +56,35 @@ int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
 // exactly, other shapes through Bullet's single-shape ray test. `onHit(collider, fraction,
 // normal)` returns the fraction beyond which later hits are of no interest.
 template <class OnHit>
-class RayTracer : public btBroadphaseRayCallback {
+class RayTracer {
   public:
     RayTracer(const QueryFilter& filter, const btVector3& from, const btVector3& to, OnHit& onHit)
         : filter_(filter), from_(from), to_(to), onHit_(onHit) {
         const btVector3 d = to - from;
         length_ = d.length();
         const btVector3 dir = d / length_;
-        m_rayDirectionInverse.setValue(dir.x() == 0 ? BT_LARGE_FLOAT : 1 / dir.x(),
-                                       dir.y() == 0 ? BT_LARGE_FLOAT : 1 / dir.y(),
-                                       dir.z() == 0 ? BT_LARGE_FLOAT : 1 / dir.z());
-        m_signs[0] = m_rayDirectionInverse.x() < 0;
-        m_signs[1] = m_rayDirectionInverse.y() < 0;
-        m_signs[2] = m_rayDirectionInverse.z() < 0;
-        m_lambda_max = length_;
+        inverse_.setValue(dir.x() == 0 ? BT_LARGE_FLOAT : 1 / dir.x(),
+                          dir.y() == 0 ? BT_LARGE_FLOAT : 1 / dir.y(),
+                          dir.z() == 0 ? BT_LARGE_FLOAT : 1 / dir.z());
+        signs_[0] = inverse_.x() < 0;
+        signs_[1] = inverse_.y() < 0;
+        signs_[2] = inverse_.z() < 0;
+        reach_ = length_;
     }
 
-    void Run(btBroadphaseInterface& broadphase) { broadphase.rayTest(from_, to_, *this); }
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (limit_ <= 0.0f) return false;
-        TestObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return true;
+    void Run(detail::RayBroadphase& broadphase) {
+        btVector3 lo = from_, hi = from_;
+        lo.setMin(to_);
+        hi.setMax(to_);
+        broadphase.ForEachNear(lo, hi, [this](const detail::RayBroadphase::Entry& e) {
+            if (limit_ <= 0.0f) return false;
+            // The test the tree applies to each of its boxes, on the same box.
+            const btVector3 bounds[2] = {e.lo, e.hi};
+            btScalar enter = 1, lambdaMin = 0;
+            if (btRayAabb2(from_, inverse_, signs_, bounds, enter, lambdaMin, reach_))
+                TestObject(static_cast<const btCollisionObject*>(e.proxy->m_clientObject));
+            return true;
+        });
     }
 
     void TestObject(const btCollisionObject* obj) {
@@ -108,7 +115,7 @@ class RayTracer : public btBroadphaseRayCallback {
     void Report(Collider* c, float fraction, const btVector3& normal) {
         if (fraction < 0.0f || fraction > limit_) return;
         limit_ = onHit_(c, fraction, normal);
-        m_lambda_max = limit_ * length_;
+        reach_ = limit_ * length_;
     }
 
     void TestShape(const btCollisionObject* obj, Collider* c, const btCollisionShape* shape,
@@ -194,6 +201,9 @@ class RayTracer : public btBroadphaseRayCallback {
     OnHit& onHit_;
     float length_ = 0.0f;
     float limit_ = 1.0f;
+    btVector3 inverse_;           ///< 1 / the ray's unit direction, per axis
+    unsigned int signs_[3] = {};  ///< the signs of inverse_
+    float reach_ = 0.0f;          ///< m along the ray that a box must be entered within
 };
 
 template <class OnHit>

@@ -11,6 +11,9 @@ namespace engine {
 
 void PhysicsWorld::Impl::CollectContacts() {
     contacts.Begin();
+    for (const TriggerOverlap& o : triggerOverlaps)
+        contacts.AddContact(o.a, o.b, true, Vector3::zero(), Vector3::zero(), 0.0f,
+                            Vector3::zero());
     const int manifolds = dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);

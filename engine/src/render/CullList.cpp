@@ -46,6 +46,12 @@ void CullList::MakeBox(Entry& e) {
     const Mesh* mesh = nullptr;
     e.mesh = e.renderer->watching_ && e.renderer->KeptMesh(mesh) ? mesh : nullptr;
     e.meshVersion = e.mesh ? e.mesh->contentVersion() : 0;
+    if (e.mesh) e.local = e.renderer->localBounds();
+    e.moved = false;
+}
+
+void CullList::MoveBox(Entry& e) {
+    e.box = TransformBounds(e.renderer->BoundsFrame(), e.local);
     e.moved = false;
 }
 
@@ -57,7 +63,10 @@ void CullList::Refresh() {
     for (Entry& e : entries_) {
         e.shown = false;
         if (relayer) e.layer = e.renderer->gameObject()->layer();
-        if (remesh || e.moved || !e.mesh || e.mesh->contentVersion() != e.meshVersion) MakeBox(e);
+        if (remesh || !e.mesh || e.mesh->contentVersion() != e.meshVersion)
+            MakeBox(e);
+        else if (e.moved)
+            MoveBox(e);
     }
 }
 

@@ -18,7 +18,8 @@ namespace detail {
 class CullList {
   public:
     struct Entry {
-        Bounds box;  ///< world box
+        Bounds box;    ///< world box
+        Bounds local;  ///< the box in its frame while `mesh` is set: a move costs one transform
         Renderer* renderer = nullptr;
         const Mesh* mesh = nullptr;  ///< the box follows its content; null: made every frame
         std::uint64_t meshVersion = 0;
@@ -46,6 +47,8 @@ class CullList {
 
   private:
     static void MakeBox(Entry& entry);
+    /// The kept local box through the frame as it stands now: for a renderer that only moved.
+    static void MoveBox(Entry& entry);
 
     std::vector<Entry> entries_;
     std::uint64_t seenLayerChanges_ = 0;

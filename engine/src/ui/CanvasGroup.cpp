@@ -13,8 +13,9 @@ void ForEachGroupUp(const GameObject* object, Visit&& visit) {
     if (!IsAlive(object)) return;
     for (Transform* t = object->transform(); t; t = t->parent()) {
         for (const auto& c : t->gameObject()->components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(c.get());
-            if (!group || !group->enabled()) continue;
+            if (!(c->kinds() & kUiCanvasGroup)) continue;
+            auto* group = static_cast<CanvasGroup*>(c.get());
+            if (!group->enabled()) continue;
             if (!visit(*group) || group->ignoreParentGroups) return;
         }
     }

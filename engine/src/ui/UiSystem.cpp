@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
@@ -115,22 +116,31 @@ void UiSystem::BuildDrawList(std::vector<UiDrawItem>& out) const {
 void UiSystem::Collect(GameObject* object, Canvas* canvas, WalkState state,
                        std::vector<UiDrawItem>& out) const {
     if (!object->activeSelf()) return;
-    if (auto* nested = object->GetComponent<Canvas>(); nested && nested != canvas) {
-        if (!nested->enabled() || nested->overrideSorting()) return;
+    const auto& components = object->components();
+    // The first canvas on the object decides, as GetComponent<Canvas> would find it.
+    for (const auto& c : components) {
+        if (!(c->kinds() & kUiCanvas)) continue;
+        auto* nested = static_cast<Canvas*>(c.get());
+        if (nested != canvas && (!nested->enabled() || nested->overrideSorting())) return;
+        break;
     }
     const Mask* mask = nullptr;
-    for (const auto& c : object->components()) {
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled()) {
+    for (const auto& c : components) {
+        const std::uint32_t kinds = c->kinds();
+        if (kinds & kUiCanvasGroup) {
+            auto* group = static_cast<CanvasGroup*>(c.get());
+            if (!group->enabled()) continue;
             state.alpha = group->ignoreParentGroups ? group->alpha() : state.alpha * group->alpha();
             state.blocks = group->ignoreParentGroups ? group->blocksRaycasts
                                                      : state.blocks && group->blocksRaycasts;
-        } else if (auto* m = dynamic_cast<Mask*>(c.get()); m && m->enabled()) {
-            mask = m;
+        } else if (kinds & kUiMask) {
+            if (auto* m = static_cast<Mask*>(c.get()); m->enabled()) mask = m;
         }
     }
-    for (const auto& c : object->components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (!graphic || !graphic->enabled()) continue;
+    for (const auto& c : components) {
+        if (!(c->kinds() & kUiGraphic)) continue;
+        auto* graphic = static_cast<Graphic*>(c.get());
+        if (!graphic->enabled()) continue;
         UiDrawItem item;
         item.graphic = graphic;
         item.canvas = canvas;

@@ -11,16 +11,17 @@ using namespace engine;
 
 namespace {
 constexpr float kFarthestSquare = 1e9f;  ///< squares from the origin a position may lie in
+constexpr std::int64_t kOffset = std::int64_t{1} << 30;  ///< more than kFarthestSquare + 1
 }  // namespace
 
 bool FLW_VehicleGrid::KeyOf(const Vector3& position, int dx, int dz, std::int64_t& key) const {
     const float x = std::floor(position.x / cell_), z = std::floor(position.z / cell_);
     // A car thrown out of the world (or not a number) is no one's neighbour.
     if (!(std::abs(x) < kFarthestSquare && std::abs(z) < kFarthestSquare)) return false;
-    const std::int64_t ix = static_cast<std::int64_t>(x) + dx;
-    const std::int64_t iz = static_cast<std::int64_t>(z) + dz;
-    key = static_cast<std::int64_t>((static_cast<std::uint64_t>(ix) << 32) ^
-                                    (static_cast<std::uint64_t>(iz) & 0xffffffffu));
+    // Offset into non-negative numbers, so the keys of a row of squares are consecutive.
+    const std::int64_t ix = static_cast<std::int64_t>(x) + dx + kOffset;
+    const std::int64_t iz = static_cast<std::int64_t>(z) + dz + kOffset;
+    key = (ix << 32) | iz;
     return true;
 }
 
@@ -44,13 +45,12 @@ void FLW_VehicleGrid::Refresh(const std::vector<Ref<FLW_CarController>>& vehicle
 void FLW_VehicleGrid::Near(const Vector3& position, std::vector<std::size_t>& out) const {
     out.clear();
     for (int dx = -1; dx <= 1; ++dx) {
-        for (int dz = -1; dz <= 1; ++dz) {
-            std::int64_t key = 0;
-            if (!KeyOf(position, dx, dz, key)) return;
-            auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                                       [](const Entry& e, std::int64_t k) { return e.key < k; });
-            for (; it != entries_.end() && it->key == key; ++it) out.push_back(it->index);
-        }
+        // The three squares of a row lie side by side in the sorted entries.
+        std::int64_t first = 0, last = 0;
+        if (!KeyOf(position, dx, -1, first) || !KeyOf(position, dx, 1, last)) return;
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), first,
+                                   [](const Entry& e, std::int64_t k) { return e.key < k; });
+        for (; it != entries_.end() && it->key <= last; ++it) out.push_back(it->index);
     }
     std::sort(out.begin(), out.end());
 }

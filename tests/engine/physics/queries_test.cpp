@@ -269,6 +269,50 @@ TEST_F(QueriesTest, EachQuerySeesWhatMovedSinceTheOneBefore) {
     }
 }
 
+// Steps move bodies, resting ones settle, and colliders go: every ray must stand on what is
+// there now, bodies and boxes far wider than any other alike.
+TEST_F(QueriesTest, RaysFollowBodiesThroughStepsRestAndRemoval) {
+    Ground();
+    Rigidbody* body = DynamicBox("Faller", Vector3(30, 6, 0), Vector3::one(), 1.0f);
+    auto down = [](Vector3 from, RaycastHit& hit) {
+        return Physics::Raycast(from, Vector3::down(), hit, 100.0f);
+    };
+    RaycastHit hit;
+    // Falls, lands and rests long enough to count as still.
+    for (int step = 0; step < 300; ++step) {
+        world.Frame(0.02f);
+        ASSERT_TRUE(down(Vector3(30, 50, 0), hit)) << step;
+        ASSERT_EQ(hit.collider.get(), body->GetComponent<BoxCollider>()) << step;
+        ASSERT_NEAR(hit.distance, 49.5f - body->position().y, 1e-3f) << step;
+    }
+    EXPECT_NEAR(body->position().y, 0.5f, 0.05f);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        Vector3 from;
+        const char* hits;
+        float distance;
+    } kChanges[] = {
+        {"far along the ground", [] {}, Vector3(190, 50, -190), "Ground", 50.0f},
+        {"the resting body pushed aside",
+         [&] { body->transform()->SetPosition(Vector3(36, 0.5f, 0)); }, Vector3(36, 50, 0),
+         "Faller", 49.0f},
+        {"where it rested", [] {}, Vector3(30, 50, 0), "Ground", 50.0f},
+        {"the body switched off", [&] { body->gameObject()->SetActive(false); }, Vector3(36, 50, 0),
+         "Ground", 50.0f},
+        {"a box laid down", [] { StaticBox("Late", Vector3(-80, 1, 80), Vector3(2, 2, 2)); },
+         Vector3(-80, 50, 80), "Late", 48.0f},
+    };
+    // Between steps, as scripts change things.
+    Physics::SetAutoSyncTransforms(true);
+    for (const auto& c : kChanges) {
+        c.apply();
+        ASSERT_TRUE(down(c.from, hit)) << c.change;
+        EXPECT_EQ(hit.collider->gameObject()->name, c.hits) << c.change;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.change;
+    }
+}
+
 TEST_F(QueriesTest, BadInputsAreErrorsNotCrashes) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     EXPECT_FALSE(Physics::Raycast(Vector3(nan, 0, 0), Vector3(0, 0, 1)));

@@ -223,6 +223,26 @@ TEST_F(RigidbodyTest, SleepAndWakeUp) {
     EXPECT_GT(rb->position().y, 0.55f);
 }
 
+// Bodies share their sleep only while they touch: a crate standing a centimetre from one that
+// is kept awake falls asleep, and wakes when the other pushes into it.
+TEST_F(RigidbodyTest, ABodySleepsBesideAnAwakeOneAndWakesWhenItIsTouched) {
+    Ground();
+    Rigidbody* crate = DynamicBox("Crate", Vector3(0, 0.5f, 0), Vector3::one(), 1);
+    Rigidbody* pusher = DynamicBox("Pusher", Vector3(1.01f, 0.5f, 0), Vector3::one(), 1);
+    for (int i = 0; i < 200; ++i) {
+        pusher->WakeUp();
+        Step();
+    }
+    EXPECT_TRUE(crate->IsSleeping());
+    EXPECT_FALSE(pusher->IsSleeping());
+    for (int i = 0; i < 30; ++i) {
+        pusher->SetVelocity(Vector3(-1, 0, 0));
+        Step();
+    }
+    EXPECT_FALSE(crate->IsSleeping());
+    EXPECT_LT(crate->position().x, -0.3f);
+}
+
 TEST_F(RigidbodyTest, ValuesWrittenBeforeActivationAreKept) {
     GameObject* go = GameObject::Create("Late");
     go->SetActive(false);

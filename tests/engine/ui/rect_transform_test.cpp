@@ -143,10 +143,14 @@ TEST_F(RectTransformTest, ScalerBlendsWidthAndHeightOnALogScale) {
 
 TEST_F(RectTransformTest, AddingAnImageGivesAPlainObjectARectTransform) {
     engine::GameObject* plain = engine::GameObject::Create("Plain", canvas->transform());
+    struct Earlier : engine::Behaviour {};
+    auto* earlier = plain->AddComponent<Earlier>();
     auto* image = plain->AddComponent<engine::Image>();
     ASSERT_NE(dynamic_cast<RectTransform*>(plain->transform()), nullptr);
     EXPECT_EQ(image->rectTransform(), plain->transform());
     EXPECT_EQ(plain->transform()->parent(), canvas->transform());
+    EXPECT_EQ(earlier->transform(), plain->transform()) << "a component added before follows";
+    EXPECT_EQ(plain->transform()->transform(), plain->transform());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,8 @@ class Transform;
 class Component : public Object {
   public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    /// The object's transform, kept here so the many per-frame reads cost one load.
+    Transform* transform() const { return transform_; }
 
     std::string ToString() const override;
 
@@ -39,12 +41,29 @@ class Component : public Object {
     /// Creation order across the world; breaks ties between equal execution orders.
     long long creationSequence() const { return sequence_; }
 
+    /// The `componentKinds` bits its class (or a base) declares, so a walk over many objects
+    /// (the UI's draw list) tells a graphic from the rest without a cast; 0 for the others.
+    std::uint32_t kinds() const { return kinds_; }
+
   private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  ///< the object's; follows it when a subclass replaces it
     long long sequence_ = 0;
+    std::uint32_t kinds_ = 0;
     bool destroyRequested_ = false;
 };
+
+namespace detail {
+template <class T>
+constexpr std::uint32_t KindsOf() {
+    if constexpr (requires { T::componentKinds; }) {
+        return T::componentKinds;
+    } else {
+        return 0;
+    }
+}
+}  // namespace detail
 
 }  // namespace engine

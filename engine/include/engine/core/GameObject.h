@@ -105,6 +105,7 @@ T* GameObject::AddComponent(A&&... args) {
     } else {
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = component.get();
+        raw->kinds_ = detail::KindsOf<T>();
         if constexpr (std::is_base_of_v<Behaviour, T>) {
             detail::PrepareBehaviour(raw, detail::HookMaskOf<T>(), detail::ExecutionOrderOf<T>());
         }

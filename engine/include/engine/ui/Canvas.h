@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ enum class RenderMode {
 /// part of it unless it overrides the sorting.
 class Canvas : public Behaviour {
   public:
+    static constexpr std::uint32_t componentKinds = kUiCanvas;
+
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode);
     /// Higher draws on top and is hit first.

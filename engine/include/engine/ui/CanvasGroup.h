@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
@@ -9,6 +10,8 @@ class GameObject;
 /// effect. Groups multiply down the hierarchy until one ignores its parents.
 class CanvasGroup : public Behaviour {
   public:
+    static constexpr std::uint32_t componentKinds = kUiCanvasGroup;
+
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha);  ///< clamped to 0..1
     bool interactable = true;

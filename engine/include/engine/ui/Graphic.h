@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
@@ -11,6 +12,8 @@ class RectTransform;
 /// raycast target.
 class Graphic : public Behaviour {
   public:
+    static constexpr std::uint32_t componentKinds = kUiGraphic;
+
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     bool raycastTarget() const { return raycastTarget_; }

@@ -122,7 +122,7 @@ TEST_F(SensingTest, NearbyCarsAreFoundWhereverTheGroupStands) {
     for (std::size_t i = 0; i < std::size(layout); ++i)
         others.push_back(PlaceCar(WaypointOf(manager, 1, 1)));
     const Vector3 base = car->transform()->position();
-    for (float shift : {0.0f, 3.7f, 7.4f, 11.1f, 14.8f}) {
+    for (float shift : {0.0f, 3.7f, 7.4f, 11.1f, 14.8f, -300.0f, -303.7f, -311.1f}) {
         SCOPED_TRACE(shift);
         const Vector3 at = base + Vector3(shift, 0.0f, shift);
         car->transform()->SetPosition(at);

@@ -6,7 +6,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstddef>
-#include <cstdint>
 
 #include "TyreModel.h"
 #include "engine/core/Quaternion.h"
@@ -14,6 +13,7 @@
 namespace engine {
 class Collider;
 class Rigidbody;
+class Transform;
 class WheelCollider;
 }  // namespace engine
 
@@ -21,13 +21,22 @@ namespace engine::detail {
 
 /// Where a wheel sits on its body, in the body's pose frame: the wheel phase places it from the
 /// body's simulated pose and never reads the wheel's transforms. Measured again on the stepping
-/// thread once the wheel moved against its body or the body's scale changed.
+/// thread once the wheel or a transform between it and its body moved locally, or the body's
+/// scale changed.
 struct WheelMount {
+    /// A transform between the wheel (included) and its body (not), with its local pose when
+    /// the mount was measured.
+    struct Link {
+        const Transform* transform = nullptr;
+        Vector3 position, scale;
+        Quaternion rotation;
+    };
+    static constexpr int kLinks = 4;  ///< deeper wheels are measured every step
+
     const WheelCollider* wheel = nullptr;  ///< the wheel measured; null: never
-    /// The wheel transform's poseVersion less the body's: a move of the body shows in both,
-    /// a move of the wheel or of anything between them in the wheel's alone.
-    std::uint64_t versionOffset = 0;
-    Vector3 bodyScale;  ///< the body transform's lossyScale when measured
+    Link links[kLinks];
+    int linkCount = -1;  ///< -1: measured every step
+    Vector3 bodyScale;   ///< the body transform's lossyScale when measured
     btMatrix3x3 basis = btMatrix3x3::getIdentity();  ///< wheel object axes, scale included
     btVector3 origin{0, 0, 0};                       ///< m, the wheel object's origin
     Quaternion rotation;                             ///< of the wheel object

@@ -45,9 +45,32 @@ void PrefetchWheels(const std::vector<WheelCollider*>& wheels) {
     for (const WheelCollider* w : wheels) Prefetch(w->gameObject());
 }
 
+// Exact comparisons: the vectors' and quaternions' == allow for rounding, and a wheel moved in
+// small steps must be measured again all the same.
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+bool SameLocalPose(const Transform& t, const WheelMount::Link& link) {
+    return Same(t.localPosition(), link.position) && Same(t.localScale(), link.scale) &&
+           Same(t.localRotation(), link.rotation);
+}
+
+/// True while nothing between the wheel and its body moved locally since it was measured.
+bool MountHolds(const WheelMount& m, const WheelCollider* w, const Transform* root,
+                const Vector3& bodyScale) {
+    if (m.wheel != w || m.linkCount < 0 || !Same(m.bodyScale, bodyScale)) return false;
+    const Transform* t = w->transform();
+    for (int i = 0; i < m.linkCount; ++i, t = t->parent())
+        if (t != m.links[i].transform || !SameLocalPose(*t, m.links[i])) return false;
+    return t == root;
+}
+
 /// Measures again the mounts of the wheels that moved against their body since they were last
-/// measured (or the body's scale changed); the others are read from the transforms' versions
-/// only.
+/// measured (or whose body's scale changed); the others cost a look at their local poses.
 void RefreshMounts(const Rigidbody& rb, BodyState& st) {
     const Transform* root = rb.transform();
     if (st.wheelMounts.size() != st.wheels.size()) st.wheelMounts.resize(st.wheels.size());
@@ -57,16 +80,23 @@ void RefreshMounts(const Rigidbody& rb, BodyState& st) {
     for (std::size_t i = 0; i < st.wheels.size(); ++i) {
         const WheelCollider* w = st.wheels[i];
         WheelMount& m = st.wheelMounts[i];
-        const Transform* t = w->transform();
-        const std::uint64_t offset = t->poseVersion() - root->poseVersion();
-        if (m.wheel == w && m.versionOffset == offset && m.bodyScale == scale) continue;
+        if (MountHolds(m, w, root, scale)) continue;
         if (!measured) {
             pose = ToBt(root->position(), root->rotation()).inverse();
             measured = true;
         }
+        const Transform* t = w->transform();
         m.wheel = w;
-        m.versionOffset = offset;
         m.bodyScale = scale;
+        m.linkCount = 0;
+        for (const Transform* link = t; link && link != root; link = link->parent()) {
+            if (m.linkCount == WheelMount::kLinks) {
+                m.linkCount = -1;
+                break;
+            }
+            m.links[m.linkCount++] = {link, link->localPosition(), link->localScale(),
+                                      link->localRotation()};
+        }
         const Matrix4x4& world = t->localToWorldMatrix();
         const btMatrix3x3& turn = pose.getBasis();
         const btVector3 x = turn * ToBt(world.MultiplyVector(Vector3::right()));

@@ -134,6 +134,8 @@ void PhysicsWorld::Impl::PlaceOwnObject(Collider* c) {
 }
 
 void PhysicsWorld::Impl::WriteBackPoses() {
+    // Parents come before children, and a write moves only its own subtree, whose colliders
+    // belong to this body or to later ones: each body's versions are final once it is written.
     for (Rigidbody* rb : bodies) {
         BodyState& st = *detail::StateOf(rb);
         Transform* t = rb->transform();
@@ -142,15 +144,11 @@ void PhysicsWorld::Impl::WriteBackPoses() {
                 WriteTransform(t, st.body->getWorldTransform() * st.comFrame.inverse());
                 st.movedKinematic = false;
             }
-            continue;
+        } else if (st.body->isActive() || t->poseVersion() != st.poseVersion) {
+            // A sleeping body is written again only when a parent's write moved its transform.
+            WriteTransform(t, st.body->getWorldTransform() * st.comFrame.inverse());
         }
-        // A sleeping body is written again only when a parent's write moved its transform.
-        if (!st.body->isActive() && t->poseVersion() == st.poseVersion) continue;
-        WriteTransform(t, st.body->getWorldTransform() * st.comFrame.inverse());
-    }
-    for (Rigidbody* rb : bodies) {
-        BodyState& st = *detail::StateOf(rb);
-        st.poseVersion = rb->transform()->poseVersion();
+        st.poseVersion = t->poseVersion();
         for (Collider* c : st.colliders)
             detail::StateOf(c)->poseVersion = c->transform()->poseVersion();
     }

@@ -6,7 +6,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstddef>
-#include <cstdint>
 
 #include "TyreModel.h"
 #include "engine/core/Quaternion.h"
@@ -14,6 +13,7 @@
 namespace engine {
 class Collider;
 class Rigidbody;
+class Transform;
 class WheelCollider;
 }  // namespace engine
 
@@ -21,13 +21,22 @@ namespace engine::detail {
 
 /// Where a wheel sits on its body, in the body's pose frame: the wheel phase places it from the
 /// body's simulated pose and never reads the wheel's transforms. Measured again on the stepping
-/// thread once the wheel moved against its body or the body's scale changed.
+/// thread once the wheel or a transform between it and its body moved locally, or the body's
+/// scale changed.
 struct WheelMount {
+    /// A transform between the wheel (included) and its body (not), with its local pose when
+    /// the mount was measured.
+    struct Link {
+        const Transform* transform = nullptr;
+        Vector3 position, scale;
+        Quaternion rotation;
+    };
+    static constexpr int kLinks = 4;  ///< deeper wheels are measured every step
+
     const WheelCollider* wheel = nullptr;  ///< the wheel measured; null: never
-    /// The wheel transform's poseVersion less the body's: a move of the body shows in both,
-    /// a move of the wheel or of anything between them in the wheel's alone.
-    std::uint64_t versionOffset = 0;
-    Vector3 bodyScale;  ///< the body transform's lossyScale when measured
+    Link links[kLinks];
+    int linkCount = -1;  ///< -1: measured every step
+    Vector3 bodyScale;   ///< the body transform's lossyScale when measured
     btMatrix3x3 basis = btMatrix3x3::getIdentity();  ///< wheel object axes, scale included
     btVector3 origin{0, 0, 0};                       ///< m, the wheel object's origin
     Quaternion rotation;                             ///< of the wheel object
@@ -57,9 +66,8 @@ struct WheelContact {
 /// What one wheel's solution asks of the stepping thread.
 struct WheelOutcome {
     Rigidbody* groundBody = nullptr;  ///< a dynamic ground that takes the reverse of `force`
-    btVector3 force{0, 0, 0};         ///< N the wheel puts on its vehicle at `at`
+    btVector3 force{0, 0, 0};         ///< N the wheel puts on its vehicle at `at`, for the ground
     btVector3 at{0, 0, 0};            ///< m, world
-    bool pushes = false;              ///< the wheel puts `force` on its own body
     bool reportBadInput = false;
     bool reportBadForce = false;
 };
@@ -72,9 +80,10 @@ struct VehicleBody {
     btMatrix3x3 invInertia = btMatrix3x3::getIdentity();  ///< world inverse inertia tensor
     btVector3 linear{0, 0, 0};                            ///< m/s
     btVector3 angular{0, 0, 0};                           ///< rad/s
-    btVector3 external{0, 0, 0};  ///< m/s² of gravity and the forces applied so far
-    float invMass = 0.0f;         ///< 1/kg
-    float mass = 0.0f;            ///< kg
+    btVector3 external{0, 0, 0};      ///< m/s² of gravity and the forces applied so far
+    btVector3 linearFactor{1, 1, 1};  ///< 0 on the axes the body's position is frozen on
+    float invMass = 0.0f;             ///< 1/kg
+    float mass = 0.0f;                ///< kg
     bool asleep = false;
     bool drives = false;  ///< awake and not kinematic: the wheels push it
 
@@ -89,11 +98,15 @@ struct VehicleBody {
     }
 };
 
-/// A vehicle, where its wheels' outcomes start, and its body as the phase reads it.
+/// A vehicle, where its wheels' outcomes start, its body as the phase reads it, and what its
+/// wheels put on it.
 struct WheelJob {
     Rigidbody* body = nullptr;
     std::size_t first = 0;
     VehicleBody vehicle;
+    bool pushed = false;
+    btVector3 force{0, 0, 0};   ///< N through the centre of mass, summed in wheel order
+    btVector3 torque{0, 0, 0};  ///< N·m about the centre of mass, likewise
 };
 
 }  // namespace engine::detail

@@ -45,9 +45,32 @@ void PrefetchWheels(const std::vector<WheelCollider*>& wheels) {
     for (const WheelCollider* w : wheels) Prefetch(w->gameObject());
 }
 
+// Exact comparisons: the vectors' and quaternions' == allow for rounding, and a wheel moved in
+// small steps must be measured again all the same.
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+bool SameLocalPose(const Transform& t, const WheelMount::Link& link) {
+    return Same(t.localPosition(), link.position) && Same(t.localScale(), link.scale) &&
+           Same(t.localRotation(), link.rotation);
+}
+
+/// True while nothing between the wheel and its body moved locally since it was measured.
+bool MountHolds(const WheelMount& m, const WheelCollider* w, const Transform* root,
+                const Vector3& bodyScale) {
+    if (m.wheel != w || m.linkCount < 0 || !Same(m.bodyScale, bodyScale)) return false;
+    const Transform* t = w->transform();
+    for (int i = 0; i < m.linkCount; ++i, t = t->parent())
+        if (t != m.links[i].transform || !SameLocalPose(*t, m.links[i])) return false;
+    return t == root;
+}
+
 /// Measures again the mounts of the wheels that moved against their body since they were last
-/// measured (or the body's scale changed); the others are read from the transforms' versions
-/// only.
+/// measured (or whose body's scale changed); the others cost a look at their local poses.
 void RefreshMounts(const Rigidbody& rb, BodyState& st) {
     const Transform* root = rb.transform();
     if (st.wheelMounts.size() != st.wheels.size()) st.wheelMounts.resize(st.wheels.size());
@@ -57,16 +80,23 @@ void RefreshMounts(const Rigidbody& rb, BodyState& st) {
     for (std::size_t i = 0; i < st.wheels.size(); ++i) {
         const WheelCollider* w = st.wheels[i];
         WheelMount& m = st.wheelMounts[i];
-        const Transform* t = w->transform();
-        const std::uint64_t offset = t->poseVersion() - root->poseVersion();
-        if (m.wheel == w && m.versionOffset == offset && m.bodyScale == scale) continue;
+        if (MountHolds(m, w, root, scale)) continue;
         if (!measured) {
             pose = ToBt(root->position(), root->rotation()).inverse();
             measured = true;
         }
+        const Transform* t = w->transform();
         m.wheel = w;
-        m.versionOffset = offset;
         m.bodyScale = scale;
+        m.linkCount = 0;
+        for (const Transform* link = t; link && link != root; link = link->parent()) {
+            if (m.linkCount == WheelMount::kLinks) {
+                m.linkCount = -1;
+                break;
+            }
+            m.links[m.linkCount++] = {link, link->localPosition(), link->localScale(),
+                                      link->localRotation()};
+        }
         const Matrix4x4& world = t->localToWorldMatrix();
         const btMatrix3x3& turn = pose.getBasis();
         const btVector3 x = turn * ToBt(world.MultiplyVector(Vector3::right()));
@@ -138,13 +168,12 @@ struct BodyFrame {
 struct WheelStepper {
     /// The first half of a vehicle's wheel phase: reads the world, writes only the vehicle's
     /// wheels and its body's activation, and leaves the forces and log lines in `out`.
-    static void Solve(const PhysicsWorld::Impl& world, const WheelJob& job, float dt,
-                      WheelOutcome* out);
+    static void Solve(const PhysicsWorld::Impl& world, WheelJob& job, float dt, WheelOutcome* out);
     /// Before the first half, on the stepping thread: copies what the solve reads of the body,
     /// and wakes a sleeping body whose drive starts or whose brake is released.
     static void Capture(const PhysicsWorld::Impl& world, Rigidbody* rb, VehicleBody& vehicle);
     /// The second half, on the stepping thread in vehicle order.
-    static void Apply(Rigidbody* rb, const WheelOutcome* out);
+    static void Apply(const WheelJob& job, const WheelOutcome* out);
 
   private:
     /// True while the body sleeps; a drive or a released brake wakes it first.
@@ -165,7 +194,8 @@ struct WheelStepper {
     static void PrepareDrive(WheelCollider& w, WheelContact& c, const VehicleBody& body,
                              const BodyFrame& frame, float dt);
     /// With its tyre solved: the wheel's forces on its body and ground, and its spin.
-    static void FinishDrive(WheelCollider& w, const WheelContact& c, float dt, WheelOutcome& out);
+    static void FinishDrive(WheelCollider& w, const WheelContact& c, float dt, WheelJob& job,
+                            WheelOutcome& out);
     /// A wheel in the air, or on a body that does not drive: no forces.
     static void IdleWheel(WheelCollider& w, const WheelContact& c, float dt);
 };
@@ -321,7 +351,7 @@ void WheelStepper::PrepareDrive(WheelCollider& w, WheelContact& c, const Vehicle
     c.tyre.out = TyreOutput{};
 }
 
-void WheelStepper::FinishDrive(WheelCollider& w, const WheelContact& c, float dt,
+void WheelStepper::FinishDrive(WheelCollider& w, const WheelContact& c, float dt, WheelJob& job,
                                WheelOutcome& out) {
     const TyreOutput& tyre = c.tyre.out;
     const btVector3 force = c.up * c.load + c.forward * tyre.fx - c.side * tyre.fy;
@@ -331,10 +361,16 @@ void WheelStepper::FinishDrive(WheelCollider& w, const WheelContact& c, float dt
         out.reportBadForce = true;
         return;
     }
-    out.pushes = true;
-    out.force = force;
-    out.at = at;
-    if (c.pushesGround) out.groundBody = c.groundBody;
+    // As the body's own force would be applied, frozen axes left out.
+    const btVector3 pushed = force * job.vehicle.linearFactor;
+    job.pushed = true;
+    job.force += pushed;
+    job.torque += (at - job.vehicle.centre.getOrigin()).cross(pushed);
+    if (c.pushesGround) {
+        out.groundBody = c.groundBody;
+        out.force = force;
+        out.at = at;
+    }
     w.omega_ = tyre.omega;
     w.spin_ = std::fmod(w.spin_ + w.omega_ * dt, 2.0f * Mathf::PI);
     w.hit_.point = FromBt(c.point);
@@ -357,12 +393,13 @@ void WheelStepper::Capture(const PhysicsWorld::Impl& world, Rigidbody* rb, Vehic
     vehicle.linear = body.getLinearVelocity();
     vehicle.angular = body.getAngularVelocity();
     vehicle.invMass = body.getInvMass();
+    vehicle.linearFactor = body.getLinearFactor();
     vehicle.mass = rb->mass();
     const Vector3 gravity = rb->useGravity() ? world.owner.gravity() : Vector3::zero();
     vehicle.external = ToBt(gravity) + body.getTotalForce() / std::max(vehicle.mass, 1e-6f);
 }
 
-void WheelStepper::Solve(const PhysicsWorld::Impl& world, const WheelJob& job, float dt,
+void WheelStepper::Solve(const PhysicsWorld::Impl& world, WheelJob& job, float dt,
                          WheelOutcome* out) {
     BodyState& bs = *detail::StateOf(job.body);
     const VehicleBody& body = job.vehicle;
@@ -415,16 +452,20 @@ void WheelStepper::Solve(const PhysicsWorld::Impl& world, const WheelJob& job, f
         const WheelContact& c = contacts[i];
         if (!c.valid) continue;
         if (c.drives) {
-            FinishDrive(*wheels[i], c, dt, out[i]);
+            FinishDrive(*wheels[i], c, dt, job, out[i]);
         } else {
             IdleWheel(*wheels[i], c, dt);
         }
     }
 }
 
-void WheelStepper::Apply(Rigidbody* rb, const WheelOutcome* out) {
-    BodyState& bs = *detail::StateOf(rb);
-    btRigidBody& body = *bs.body;
+void WheelStepper::Apply(const WheelJob& job, const WheelOutcome* out) {
+    BodyState& bs = *detail::StateOf(job.body);
+    if (job.pushed) {
+        // The factors are 0 or 1, so applying them again changes nothing.
+        bs.body->applyCentralForce(job.force);
+        bs.body->applyTorque(job.torque);
+    }
     for (std::size_t i = 0; i < bs.wheels.size(); ++i) {
         WheelCollider& w = *bs.wheels[i];
         const WheelOutcome& o = out[i];
@@ -434,7 +475,6 @@ void WheelStepper::Apply(Rigidbody* rb, const WheelOutcome* out) {
         if (o.reportBadForce)
             Debug::LogError("WheelCollider on " + w.gameObject()->name +
                             " produced a non-finite force; it was dropped");
-        if (o.pushes) body.applyForce(o.force, o.at - body.getWorldTransform().getOrigin());
         if (o.groundBody) {
             btRigidBody& ground = *detail::StateOf(o.groundBody)->body;
             ground.applyForce(-o.force, o.at - ground.getWorldTransform().getOrigin());
@@ -468,7 +508,7 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
     if (wheels > wheelOutcomes.capacity()) wheelOutcomes.reserve(2 * wheels);
     wheelOutcomes.assign(wheels, detail::WheelOutcome{});
     auto solve = [this, dt](int i) {
-        const detail::WheelJob& job = wheelJobs[static_cast<std::size_t>(i)];
+        detail::WheelJob& job = wheelJobs[static_cast<std::size_t>(i)];
         detail::WheelStepper::Solve(*this, job, dt, wheelOutcomes.data() + job.first);
     };
     const int threads = owner.wheelThreads();
@@ -478,7 +518,7 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
         for (std::size_t i = 0; i < wheelJobs.size(); ++i) solve(static_cast<int>(i));
     }
     for (const detail::WheelJob& job : wheelJobs)
-        detail::WheelStepper::Apply(job.body, wheelOutcomes.data() + job.first);
+        detail::WheelStepper::Apply(job, wheelOutcomes.data() + job.first);
 }
 
 }  // namespace engine

@@ -158,6 +158,26 @@ TEST_F(WheelColliderTest, CastsStartFromTheSimulatedPoseOfAnInterpolatedBody) {
     EXPECT_GT(checked, 10);
 }
 
+TEST_F(WheelColliderTest, WheelsMovedOnTheirBodyCarryItFromWhereTheyAreNow) {
+    Vehicle moved = OnFlatGround();
+    Vehicle built = MakeVehicle(Vector3(20, 1.5f, 0), spec);
+    for (WheelCollider* w : built.wheels) {
+        engine::Transform* t = w->transform();
+        t->SetLocalPosition(t->localPosition() - Vector3(0, 0.1f, 0));
+    }
+    world.RunFor(0.1f);
+    // Lowered in small steps, as an animated suspension would: every step must show.
+    for (int step = 0; step < 10; ++step) {
+        for (WheelCollider* w : moved.wheels) {
+            engine::Transform* t = w->transform();
+            t->SetLocalPosition(t->localPosition() - Vector3(0, 0.01f, 0));
+        }
+        world.RunFor(0.02f);
+    }
+    world.RunFor(1.5f);
+    EXPECT_NEAR(moved.body->position().y, built.body->position().y, 0.002f);
+}
+
 TEST_F(WheelColliderTest, WheelspinShowsAPositiveForwardSlip) {
     Vehicle v = OnFlatGround();
     world.RunFor(1.0f);

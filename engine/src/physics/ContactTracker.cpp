@@ -152,7 +152,9 @@ void ContactTracker::SweepDeadPairs() {
 
 void ContactTracker::AddExit(const Pair& pair) {
     // An exit tells no contacts, so they are not copied.
-    if (exitCount_ == exits_.size()) exits_.emplace_back();
+    // Grown in doubling batches, as the fresh slots are: a step with more exits than any before
+    // costs one allocation, not one per exit.
+    if (exitCount_ == exits_.size()) exits_.resize(std::max(kFirstSlots, 2 * exits_.size()));
     Pair& exit = exits_[exitCount_++];
     exit.key = pair.key;
     exit.a = pair.a;

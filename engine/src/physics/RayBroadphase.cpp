@@ -94,7 +94,9 @@ void RayBroadphase::Rebuild() {
     // A rough order first, so the sorts below have little left to do.
     std::sort(alongX_.entries.begin(), alongX_.entries.end(),
               [](const Entry& l, const Entry& r) { return l.lo.x() < r.lo.x(); });
-    alongZ_.entries = alongX_.entries;
+    // Room to spare as the first list has it: boxes come one at a time while traffic fills in.
+    alongZ_.entries.reserve(alongX_.entries.capacity());
+    alongZ_.entries.assign(alongX_.entries.begin(), alongX_.entries.end());
     std::sort(alongZ_.entries.begin(), alongZ_.entries.end(),
               [](const Entry& l, const Entry& r) { return l.lo.z() < r.lo.z(); });
     for (Axis* axis : {&alongX_, &alongZ_}) Finish(*axis);

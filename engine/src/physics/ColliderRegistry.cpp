@@ -28,6 +28,11 @@ void PhysicsWorld::Impl::AddCollider(Collider* c) {
     st.registered = true;
     st.terrain = dynamic_cast<TerrainCollider*>(c) != nullptr;
     colliders.push_back(c);
+    // Every registered collider may turn dirty in one frame (a batch of pooled cars switched
+    // on), so the dirty list and the flush's batch, which trade buffers, keep room for all of
+    // them rather than growing mid-game.
+    for (std::vector<Collider*>* list : {&dirtyColliders, &flushScratch})
+        if (list->capacity() < colliders.capacity()) list->reserve(colliders.capacity());
     MarkDirty(c);
     if (Rigidbody* rb = FindSimulatedBody(c)) ReserveParts(rb, *detail::StateOf(rb));
 }

@@ -20,7 +20,6 @@ Transform::~Transform() = default;
 
 bool Transform::AddObserver(TransformObserver* observer) {
     if (!observer || HasObserver(observer)) return observer != nullptr;
-    WatchDirty();
     for (TransformObserver*& slot : observers_) {
         if (!slot) {
             slot = observer;
@@ -49,29 +48,14 @@ std::uint64_t Transform::poseChanges() {
     return g_poseChanges;
 }
 
-void Transform::WatchDirty() const {
-    for (const Transform* t = this; t && t->dirty_ && !t->dirtyWatched_; t = t->parent_)
-        t->dirtyWatched_ = true;
-}
-
 void Transform::MarkDirty() {
-    ++g_poseChanges;
-    // Everything below a dirty transform is dirty too (a world matrix is only made after its
-    // parent's). Where nobody read a version or an observer since, the earlier change's walk
-    // still stands for this one.
-    if (dirty_ && !dirtyWatched_) return;
-    dirtyWatched_ = false;
+    // Always walk the subtree: observers compare versions, so every change must show.
     hasChanged = true;
     dirty_ = true;
     ++version_;
-    bool observed = false;
-    for (TransformObserver* observer : observers_) {
-        if (!observer) continue;
-        observer->OnTransformMoved(*this);
-        observed = true;
-    }
-    // An observer may take its notice without reading anything: every change must reach it.
-    if (observed) WatchDirty();
+    ++g_poseChanges;
+    for (TransformObserver* observer : observers_)
+        if (observer) observer->OnTransformMoved(*this);
     for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -31,8 +31,8 @@ class TransformTest : public testing_support::WorldTest {
     Transform* wheel = nullptr;
 };
 
-// A change above a transform nobody looked at since it last changed need not be walked down to
-// it; whatever is read afterwards must still show every change.
+// Moves above a transform, with reads in between or none, must each show in whatever is read
+// afterwards: the world pose, the version and the observer.
 TEST_F(TransformTest, EveryMoveAboveShowsInTheWorldPoseTheVersionAndTheObserver) {
     const struct {
         const char* between;

@@ -105,10 +105,7 @@ class Transform : public Component {
     bool hasChanged = false;
     /// Grows each time the world pose changes (here or above); lets observers such as the
     /// physics world tell a moved transform from one they last wrote.
-    std::uint64_t poseVersion() const {
-        if (dirty_ && !dirtyWatched_) WatchDirty();
-        return version_;
-    }
+    std::uint64_t poseVersion() const { return version_; }
     /// Grows with every pose change of any transform: a system that last looked at this
     /// figure knows nothing it watches has moved while it stays the same.
     static std::uint64_t poseChanges();
@@ -125,8 +122,6 @@ class Transform : public Component {
     friend class GameObject;
     friend class World;
     void MarkDirty();
-    /// Someone looked at this dirty transform: the next change must be walked down to it.
-    void WatchDirty() const;
     void UpdateWorld() const;
     void AddChild(Transform* child, int index = -1);
     void RemoveChild(Transform* child);
@@ -139,10 +134,6 @@ class Transform : public Component {
     std::vector<Transform*> children_;
 
     mutable bool dirty_ = true;
-    // Set on this dirty transform and its dirty parents when its version was read or an
-    // observer was told. A change above a dirty transform that nobody looked at since it went dirty
-    // need not walk below it: it shows nowhere, and the world matrix is made on the next read.
-    mutable bool dirtyWatched_ = true;
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity();
     mutable Quaternion worldRotation_ = Quaternion::identity();
     std::uint64_t version_ = 0;

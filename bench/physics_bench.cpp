@@ -53,7 +53,7 @@ void Run(benchmark::State& state, int cars, int boxes, int threads) {
     BenchStreet street;
     street.Build(cars, boxes);
     auto& physics = world.System<engine::PhysicsWorld>();
-    physics.SetWheelThreads(threads);
+    physics.SetStepThreads(threads);
     for (int i = 0; i < kSettleSteps; ++i) physics.FixedStep(kStep);  // settle and get going
     for (auto _ : state) physics.FixedStep(kStep);
     street.Report(state);

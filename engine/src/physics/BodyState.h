@@ -18,20 +18,17 @@ class WheelCollider;
 
 namespace engine::detail {
 
-struct BodyState {
+/// A body's physics state. What the wheel phase writes, on whichever thread solves the
+/// vehicle, starts on a cache line of its own, so the stepping thread's passes over the bodies
+/// never share a line with a solver.
+struct alignas(64) BodyState {
     Rigidbody* owner = nullptr;
     PhysicsWorld::Impl* world = nullptr;
     Host host;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
-    std::vector<Collider*> colliders;  ///< compound children, index == child index
-    std::vector<Collider*> triggers;   ///< attached triggers (own objects)
-    std::vector<WheelCollider*> wheels;
-    std::vector<WheelMount> wheelMounts;                    ///< one per wheel, in order
-    std::vector<WheelContact> wheelContacts;                ///< scratch of the wheel phase
-    std::vector<const btCollisionObject*> wheelCandidates;  ///< likewise
-    btNodeStack wheelQueryStack;                            ///< likewise
-    StaticCandidates wheelStatics;  ///< what the wheels may hit of the static colliders
+    std::vector<Collider*> colliders;                   ///< compound children, index == child index
+    std::vector<Collider*> triggers;                    ///< attached triggers (own objects)
     btTransform comFrame = btTransform::getIdentity();  ///< centre of mass in the pose frame
     Vector3 autoCenterOfMass;
     Vector3 autoInertia{1.0f, 1.0f, 1.0f};
@@ -49,6 +46,13 @@ struct BodyState {
     float sweepRadius = 0.0f;     ///< m; 0: never swept
     bool movedKinematic = false;  ///< a kinematic MovePosition/MoveRotation ran this step
     bool movedByGame = false;     ///< scratch of Interpolate
+
+    alignas(64) std::vector<WheelCollider*> wheels;
+    std::vector<WheelMount> wheelMounts;                    ///< one per wheel, in order
+    std::vector<WheelContact> wheelContacts;                ///< scratch of the wheel phase
+    std::vector<const btCollisionObject*> wheelCandidates;  ///< likewise
+    btNodeStack wheelQueryStack;                            ///< likewise
+    StaticCandidates wheelStatics;  ///< what the wheels may hit of the static colliders
 };
 
 }  // namespace engine::detail

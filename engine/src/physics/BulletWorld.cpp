@@ -1,5 +1,5 @@
 // The Bullet world of a PhysicsWorld: how it is put together and taken apart.
-#include "ContactIslands.h"
+#include "DynamicsWorld.h"
 #include "JointState.h"
 #include "PhysicsWorldImpl.h"
 #include "engine/physics/Collider.h"
@@ -16,8 +16,8 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     // keeps going leaves its tree entry (and is paired again) every few steps, not every step.
     broadphase->m_prediction = 1.0f;
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics = std::make_unique<detail::ContactIslandsWorld>(dispatcher.get(), broadphase.get(),
-                                                             solver.get(), configuration.get());
+    dynamics = std::make_unique<detail::DynamicsWorld>(dispatcher.get(), broadphase.get(),
+                                                       solver.get(), configuration.get());
     filter = MakeOverlapFilter(*this);
     dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
     dispatcher->setNearCallback(PhysicsNearCallback());

@@ -105,19 +105,31 @@ struct OverlapFilter : btOverlapFilterCallback {
     const PhysicsWorld::Impl& world;
 };
 
+void DropAlgorithm(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
+    if (!pair.m_algorithm) return;
+    pair.m_algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+    pair.m_algorithm = nullptr;
+}
+
 // Re-tests every overlapping pair each step; a pair that may no longer touch loses its
 // contacts at once, and a trigger pair of boxes and spheres is only tested for overlap.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                   const btDispatcherInfo& info) {
-    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // The tree pairs boxes stretched ahead along their motion. Unless the boxes themselves
+    // overlap (each grown by the contact distance) no point can touch, and any point the pair
+    // held is farther apart than a contact lasts: moving cars over a wide ground cost nothing.
+    const btBroadphaseProxy& p0 = *pair.m_pProxy0;
+    const btBroadphaseProxy& p1 = *pair.m_pProxy1;
+    if (!TestAabbAgainstAabb2(p0.m_aabbMin, p0.m_aabbMax, p1.m_aabbMin, p1.m_aabbMax)) {
+        DropAlgorithm(pair, dispatcher);
+        return;
+    }
+    auto* o0 = static_cast<btCollisionObject*>(p0.m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(p1.m_clientObject);
     PhysicsWorld::Impl* world = WorldOf(o0);
     if (world && (!world->ObjectsMayCollide(o0, o1) || world->TestTriggerPair(o0, o1))) {
-        if (pair.m_algorithm) {
-            pair.m_algorithm->~btCollisionAlgorithm();
-            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
-            pair.m_algorithm = nullptr;
-        }
+        DropAlgorithm(pair, dispatcher);
         return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);

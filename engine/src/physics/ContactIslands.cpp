@@ -1,4 +1,4 @@
-#include "ContactIslands.h"
+#include "DynamicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
@@ -13,7 +13,7 @@ void Unite(btUnionFind& islands, const btCollisionObject* a, const btCollisionOb
 
 }  // namespace
 
-void ContactIslandsWorld::calculateSimulationIslands() {
+void DynamicsWorld::calculateSimulationIslands() {
     btSimulationIslandManager& manager = *getSimulationIslandManager();
     // Each body that moves gets an island of its own; still and kinematic objects join none.
     int index = 0;

@@ -40,12 +40,12 @@ void PhysicsWorld::SetDefaultMaxAngularVelocity(float radiansPerSecond) {
     defaultMaxAngularVelocity_ = radiansPerSecond;
 }
 
-void PhysicsWorld::SetWheelThreads(int threads) {
+void PhysicsWorld::SetStepThreads(int threads) {
     if (threads < 1) {
-        Debug::LogError("wheelThreads must be at least 1; ignored");
+        Debug::LogError("stepThreads must be at least 1; ignored");
         return;
     }
-    wheelThreads_ = threads;
+    stepThreads_ = threads;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -115,6 +115,7 @@ void PhysicsWorld::FixedStep(float dt) {
     }
     w.StepWheels(dt);
     w.triggerOverlaps.clear();
+    w.dynamics->threads = stepThreads_;
     w.dynamics->stepSimulation(dt, 0, dt);
     w.FinishIntegration(dt);
     w.WriteBackPoses();

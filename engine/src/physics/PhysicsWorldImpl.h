@@ -10,6 +10,7 @@
 #include "BulletMath.h"
 #include "ColliderState.h"
 #include "ContactTracker.h"
+#include "DynamicsWorld.h"
 #include "RayBroadphase.h"
 #include "WheelCandidates.h"
 #include "WheelPhase.h"
@@ -44,7 +45,7 @@ struct PhysicsWorld::Impl : TransformObserver {
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<detail::RayBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+    std::unique_ptr<detail::DynamicsWorld> dynamics;
     std::unique_ptr<btOverlapFilterCallback> filter;
 
     std::vector<Rigidbody*> bodies;    ///< simulated, parents before children

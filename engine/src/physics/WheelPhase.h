@@ -1,8 +1,9 @@
 #pragma once
 // The wheel phase of a step runs in two halves: every vehicle is solved on its own (on worker
-// threads when the world allows it), then the forces on its body and on ground bodies and the
-// log lines are applied on the stepping thread in vehicle order, so the figures never depend on
-// the threads and the bodies' memory stays with the thread that steps them.
+// threads when the world allows it), reading the world and writing only its wheels and its own
+// body's forces; then the forces on ground bodies, which vehicles may share, and the log lines
+// are applied on the stepping thread in vehicle order, so the figures never depend on the
+// threads.
 #include <btBulletDynamicsCommon.h>
 
 #include <cstddef>
@@ -72,9 +73,7 @@ struct WheelOutcome {
     bool reportBadForce = false;
 };
 
-/// What the wheel phase reads of a vehicle's body, copied on the stepping thread just before
-/// the phase: the solvers never touch the body itself, so its memory stays in the cache of the
-/// thread that steps it.
+/// What the wheel phase reads of a vehicle's body, copied as its solve begins.
 struct VehicleBody {
     btTransform centre = btTransform::getIdentity();      ///< world frame of the centre of mass
     btMatrix3x3 invInertia = btMatrix3x3::getIdentity();  ///< world inverse inertia tensor
@@ -99,14 +98,17 @@ struct VehicleBody {
 };
 
 /// A vehicle, where its wheels' outcomes start, its body as the phase reads it, and what its
-/// wheels put on it.
-struct WheelJob {
+/// wheels put on it. Neighbouring jobs may be solved on different threads: each has its own
+/// cache lines.
+struct alignas(64) WheelJob {
     Rigidbody* body = nullptr;
     std::size_t first = 0;
     VehicleBody vehicle;
     bool pushed = false;
     btVector3 force{0, 0, 0};   ///< N through the centre of mass, summed in wheel order
     btVector3 torque{0, 0, 0};  ///< N·m about the centre of mass, likewise
+    bool remeasure = false;     ///< its wheels moved against the body: measured, then solved
+    bool followUp = false;      ///< ground forces or log lines wait for the stepping thread
 };
 
 }  // namespace engine::detail

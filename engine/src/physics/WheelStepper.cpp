@@ -69,8 +69,20 @@ bool MountHolds(const WheelMount& m, const WheelCollider* w, const Transform* ro
     return t == root;
 }
 
+/// True while every wheel of the body sits where it was measured. Reads only local poses, so
+/// any thread may ask.
+bool MountsHold(const Rigidbody& rb, const BodyState& st) {
+    if (st.wheelMounts.size() != st.wheels.size()) return false;
+    const Transform* root = rb.transform();
+    const Vector3 scale = root->lossyScale();
+    for (std::size_t i = 0; i < st.wheels.size(); ++i)
+        if (!MountHolds(st.wheelMounts[i], st.wheels[i], root, scale)) return false;
+    return true;
+}
+
 /// Measures again the mounts of the wheels that moved against their body since they were last
-/// measured (or whose body's scale changed); the others cost a look at their local poses.
+/// measured (or whose body's scale changed). Transforms fill their caches when read: only the
+/// stepping thread measures.
 void RefreshMounts(const Rigidbody& rb, BodyState& st) {
     const Transform* root = rb.transform();
     if (st.wheelMounts.size() != st.wheels.size()) st.wheelMounts.resize(st.wheels.size());
@@ -169,10 +181,14 @@ struct WheelStepper {
     /// The first half of a vehicle's wheel phase: reads the world, writes only the vehicle's
     /// wheels and its body's activation, and leaves the forces and log lines in `out`.
     static void Solve(const PhysicsWorld::Impl& world, WheelJob& job, float dt, WheelOutcome* out);
-    /// Before the first half, on the stepping thread: copies what the solve reads of the body,
-    /// and wakes a sleeping body whose drive starts or whose brake is released.
+    /// Before the first half: copies what the solve reads of the body, and wakes a sleeping
+    /// body whose drive starts or whose brake is released.
     static void Capture(const PhysicsWorld::Impl& world, Rigidbody* rb, VehicleBody& vehicle);
-    /// The second half, on the stepping thread in vehicle order.
+    /// After the first half, on the solving thread: the wheels' forces on the vehicle's own body,
+    /// and whether the stepping thread has more to do for it.
+    static void ApplyToBody(WheelJob& job, const WheelOutcome* out);
+    /// The second half, on the stepping thread in vehicle order: forces on ground bodies, which
+    /// other vehicles may share, and the log lines.
     static void Apply(const WheelJob& job, const WheelOutcome* out);
 
   private:
@@ -459,13 +475,20 @@ void WheelStepper::Solve(const PhysicsWorld::Impl& world, WheelJob& job, float d
     }
 }
 
-void WheelStepper::Apply(const WheelJob& job, const WheelOutcome* out) {
+void WheelStepper::ApplyToBody(WheelJob& job, const WheelOutcome* out) {
     BodyState& bs = *detail::StateOf(job.body);
     if (job.pushed) {
         // The factors are 0 or 1, so applying them again changes nothing.
         bs.body->applyCentralForce(job.force);
         bs.body->applyTorque(job.torque);
     }
+    job.followUp = false;
+    for (std::size_t i = 0; i < bs.wheels.size(); ++i)
+        job.followUp |= out[i].groundBody || out[i].reportBadInput || out[i].reportBadForce;
+}
+
+void WheelStepper::Apply(const WheelJob& job, const WheelOutcome* out) {
+    BodyState& bs = *detail::StateOf(job.body);
     for (std::size_t i = 0; i < bs.wheels.size(); ++i) {
         WheelCollider& w = *bs.wheels[i];
         const WheelOutcome& o = out[i];
@@ -497,9 +520,6 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
         job.body = rb;
         job.first = wheels;
         wheels += st.wheels.size();
-        // Transforms fill their caches when read: only this thread reads them.
-        detail::RefreshMounts(*rb, st);
-        detail::WheelStepper::Capture(*this, rb, job.vehicle);
     }
     if (wheelJobs.empty()) return;
     bodyBoxes.Refresh(bodies, bodiesVersion);
@@ -507,18 +527,32 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
     // each time the wheel count tops its last high.
     if (wheels > wheelOutcomes.capacity()) wheelOutcomes.reserve(2 * wheels);
     wheelOutcomes.assign(wheels, detail::WheelOutcome{});
-    auto solve = [this, dt](int i) {
-        detail::WheelJob& job = wheelJobs[static_cast<std::size_t>(i)];
-        detail::WheelStepper::Solve(*this, job, dt, wheelOutcomes.data() + job.first);
+    // A vehicle reads and writes only its own body and wheels until its forces are on its body;
+    // one whose wheels moved against it waits to be measured on this thread.
+    auto solve = [this, dt](detail::WheelJob& job) {
+        detail::WheelOutcome* out = wheelOutcomes.data() + job.first;
+        detail::WheelStepper::Capture(*this, job.body, job.vehicle);
+        detail::WheelStepper::Solve(*this, job, dt, out);
+        detail::WheelStepper::ApplyToBody(job, out);
     };
-    const int threads = owner.wheelThreads();
+    auto solveMounted = [this, &solve](int i) {
+        detail::WheelJob& job = wheelJobs[static_cast<std::size_t>(i)];
+        job.remeasure = !detail::MountsHold(*job.body, *detail::StateOf(job.body));
+        if (!job.remeasure) solve(job);
+    };
+    const int threads = owner.stepThreads();
     if (threads > 1 && wheelJobs.size() > 1) {
-        Tasks::ParallelFor(static_cast<int>(wheelJobs.size()), threads, solve);
+        Tasks::ParallelFor(static_cast<int>(wheelJobs.size()), threads, solveMounted);
     } else {
-        for (std::size_t i = 0; i < wheelJobs.size(); ++i) solve(static_cast<int>(i));
+        for (std::size_t i = 0; i < wheelJobs.size(); ++i) solveMounted(static_cast<int>(i));
+    }
+    for (detail::WheelJob& job : wheelJobs) {
+        if (!job.remeasure) continue;
+        detail::RefreshMounts(*job.body, *detail::StateOf(job.body));
+        solve(job);
     }
     for (const detail::WheelJob& job : wheelJobs)
-        detail::WheelStepper::Apply(job, wheelOutcomes.data() + job.first);
+        if (job.followUp) detail::WheelStepper::Apply(job, wheelOutcomes.data() + job.first);
 }
 
 }  // namespace engine

@@ -52,7 +52,7 @@ TEST_F(AllocationTest, AWarmStepWithWheelsOnWorkerThreadsAllocatesNothing) {
         for (WheelCollider* w : vehicles.back().wheels) w->motorTorque = 500.0f;
     }
     auto& physics = world.System<engine::PhysicsWorld>();
-    physics.SetWheelThreads(4);
+    physics.SetStepThreads(4);
     for (int i = 0; i < 100; ++i) physics.FixedStep(0.02f);
 
     const long before = testing_support::AllocationCount();

@@ -101,8 +101,6 @@ class Transform : public Component {
     const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
-    /// Set on every change of the world pose; cleared by whoever watches it.
-    bool hasChanged = false;
     /// Grows each time the world pose changes (here or above); lets observers such as the
     /// physics world tell a moved transform from one they last wrote.
     std::uint64_t poseVersion() const { return version_; }
@@ -127,17 +125,27 @@ class Transform : public Component {
     void RemoveChild(Transform* child);
     void CopyHierarchyFrom(Transform& other);
 
-    Vector3 localPosition_ = Vector3::zero();
-    Quaternion localRotation_ = Quaternion::identity();
+    // Three groups on cache lines of their own. The physics reads the first (and a wheel's
+    // local pose) on its solver threads while the stepping thread writes bodies' local poses
+    // and, on every move, the third down the subtree.
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
+
+    alignas(64) Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
     std::vector<Transform*> children_;
 
-    mutable bool dirty_ = true;
-    mutable Matrix4x4 localToWorld_ = Matrix4x4::identity();
-    mutable Quaternion worldRotation_ = Quaternion::identity();
-    std::uint64_t version_ = 0;
+    alignas(64) std::uint64_t version_ = 0;
     TransformObserver* observers_[2] = {nullptr, nullptr};
+    mutable bool dirty_ = true;
+
+  public:
+    /// Set on every change of the world pose; cleared by whoever watches it.
+    bool hasChanged = false;
+
+  private:
+    mutable Quaternion worldRotation_ = Quaternion::identity();
+    mutable Matrix4x4 localToWorld_ = Matrix4x4::identity();
 };
 
 }  // namespace engine

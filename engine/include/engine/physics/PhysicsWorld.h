@@ -42,11 +42,12 @@ class PhysicsWorld : public WorldSystem {
     void SetDefaultMaxAngularVelocity(float radiansPerSecond);
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
-    /// Threads that solve the vehicles' wheels in a step, the stepping thread among them; 1 (the
-    /// default) keeps the whole step on the stepping thread. Poses come out the same, bit for
-    /// bit, whatever the count.
-    int wheelThreads() const { return wheelThreads_; }
-    void SetWheelThreads(int threads);
+    /// Threads that share a step's passes over vehicles (their wheels) and over moving bodies
+    /// (damping, predicted and new poses), the stepping thread among them; 1 (the default)
+    /// keeps the whole step on the stepping thread. Poses come out the same, bit for bit,
+    /// whatever the count.
+    int stepThreads() const { return stepThreads_; }
+    void SetStepThreads(int threads);
 
     /// The layer collision matrix, symmetric; every pair collides at first.
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
@@ -85,7 +86,7 @@ class PhysicsWorld : public WorldSystem {
     bool autoSyncTransforms_ = false;
     float defaultMaxAngularVelocity_ = 7.0f;  ///< rad/s
     bool queriesHitTriggers_ = true;
-    int wheelThreads_ = 1;
+    int stepThreads_ = 1;
 };
 
 }  // namespace engine

@@ -12,13 +12,13 @@ using namespace physics_test;
 
 namespace {
 
-// Every body's pose after `steps` steps of the bench's street, wheels solved on `threads`.
+// Every body's pose after `steps` steps of the bench's street, stepped on `threads`.
 std::vector<float> DriveTheStreet(int cars, int steps, int threads) {
     engine::World world;
     Street street;
     street.Build(cars, 2000);
     auto& physics = world.System<engine::PhysicsWorld>();
-    physics.SetWheelThreads(threads);
+    physics.SetStepThreads(threads);
     for (int i = 0; i < steps; ++i) physics.FixedStep(0.02f);
     std::vector<float> poses;
     for (Rigidbody* rb : street.bodies) {
@@ -30,7 +30,7 @@ std::vector<float> DriveTheStreet(int cars, int steps, int threads) {
     return poses;
 }
 
-TEST(WheelThreadsTest, ThreadedWheelsGiveTheSameBitsAsOneThread) {
+TEST(StepThreadsTest, AThreadedStepGivesTheSameBitsAsOneThread) {
     // The bench's street as it is timed: 200 cars and the bus.
     const std::vector<float> alone = DriveTheStreet(200, 1000, 1);
     for (int threads : {2, 4}) {
@@ -41,13 +41,13 @@ TEST(WheelThreadsTest, ThreadedWheelsGiveTheSameBitsAsOneThread) {
     }
 }
 
-TEST(WheelThreadsTest, AThreadCountBelowOneIsRefused) {
+TEST(StepThreadsTest, AThreadCountBelowOneIsRefused) {
     engine::World world;
     engine::Debug::Capture log;
     auto& physics = world.System<engine::PhysicsWorld>();
-    physics.SetWheelThreads(0);
-    EXPECT_EQ(physics.wheelThreads(), 1);
-    EXPECT_TRUE(log.Contains("wheelThreads must be at least 1; ignored"));
+    physics.SetStepThreads(0);
+    EXPECT_EQ(physics.stepThreads(), 1);
+    EXPECT_TRUE(log.Contains("stepThreads must be at least 1; ignored"));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ struct alignas(64) BodyState {
     bool movedByGame = false;     ///< scratch of Interpolate
 
     alignas(64) std::vector<WheelCollider*> wheels;
-    std::vector<WheelMount> wheelMounts;                    ///< one per wheel, in order
+    std::vector<WheelMount> wheelMounts;  ///< one per wheel, in order
+    Vector3 mountScale;  ///< the body transform's lossyScale when the mounts were measured
     std::vector<WheelContact> wheelContacts;                ///< scratch of the wheel phase
     std::vector<const btCollisionObject*> wheelCandidates;  ///< likewise
     btNodeStack wheelQueryStack;                            ///< likewise

@@ -76,6 +76,7 @@ void PhysicsWorld::Impl::Detach(Collider* c) {
     if (auto* wheel = dynamic_cast<WheelCollider*>(c)) {
         if (rb) {
             EraseValue(detail::StateOf(rb)->wheels, wheel);
+            ++wheelsVersion;
             detail::StateOf(rb)->body->activate(true);
         }
         wheel->grounded_ = false;
@@ -136,6 +137,7 @@ void PhysicsWorld::Impl::RebuildCollider(Collider* c) {
         auto& wheels = detail::StateOf(rb)->wheels;
         if (!wheels.empty()) wheel->substeps_ = wheels.front()->substeps_;
         wheels.push_back(wheel);
+        ++wheelsVersion;
         detail::StateOf(rb)->body->activate(true);
         return;
     }

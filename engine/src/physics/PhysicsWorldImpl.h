@@ -73,12 +73,17 @@ struct PhysicsWorld::Impl : TransformObserver {
     /// Pairs with a trigger found overlapping by this step's collision pass without a manifold.
     std::vector<TriggerOverlap> triggerOverlaps;
     float lastStep = 0.02f;                           ///< s
-    std::vector<detail::WheelJob> wheelJobs;          ///< this step's vehicles, in body order
+    std::vector<detail::WheelJob> wheelJobs;          ///< the vehicles, in body order
     std::vector<detail::WheelOutcome> wheelOutcomes;  ///< their wheels, vehicle by vehicle
+    /// Per vehicle, what its solve left to the stepping thread: measuring its wheels again
+    /// (then the solve), the forces on its ground and its log lines.
+    std::vector<std::uint8_t> wheelJobMarks;
+    std::uint64_t vehiclesListedFor[2] = {~0ull, ~0ull};  ///< bodiesVersion, wheelsVersion
     /// Grows whenever a static collider comes, goes or moves: the wheels' kept candidates
     /// hold while it stays.
     std::uint64_t staticEpoch = 1;
     std::uint64_t bodiesVersion = 0;  ///< grows whenever a body comes or goes
+    std::uint64_t wheelsVersion = 0;  ///< grows whenever a wheel joins or leaves a body
     /// The sync found every body, carried object and static collider where its transform
     /// is, and no transform has moved since (`Transform::poseChanges` then read
     /// `syncedPoseChanges`): the hundreds of queries a step's scripts make sync once.
@@ -139,6 +144,7 @@ struct PhysicsWorld::Impl : TransformObserver {
     bool TestTriggerPair(const btCollisionObject* a, const btCollisionObject* b);
 
     // Step parts.
+    void ListVehicles();
     void StepWheels(float dt);
     void CollectContacts();
     void UpdateJoints();

@@ -23,21 +23,21 @@ namespace engine::detail {
 /// Where a wheel sits on its body, in the body's pose frame: the wheel phase places it from the
 /// body's simulated pose and never reads the wheel's transforms. Measured again on the stepping
 /// thread once the wheel or a transform between it and its body moved locally, or the body's
-/// scale changed.
-struct WheelMount {
+/// scale changed. The check of a wheel right under its body reads the first cache line only.
+struct alignas(64) WheelMount {
     /// A transform between the wheel (included) and its body (not), with its local pose when
     /// the mount was measured.
     struct Link {
         const Transform* transform = nullptr;
-        Vector3 position, scale;
+        Vector3 position;
         Quaternion rotation;
+        Vector3 scale;
     };
     static constexpr int kLinks = 4;  ///< deeper wheels are measured every step
 
     const WheelCollider* wheel = nullptr;  ///< the wheel measured; null: never
+    int linkCount = -1;                    ///< -1: measured every step
     Link links[kLinks];
-    int linkCount = -1;  ///< -1: measured every step
-    Vector3 bodyScale;   ///< the body transform's lossyScale when measured
     btMatrix3x3 basis = btMatrix3x3::getIdentity();  ///< wheel object axes, scale included
     btVector3 origin{0, 0, 0};                       ///< m, the wheel object's origin
     Quaternion rotation;                             ///< of the wheel object
@@ -107,8 +107,6 @@ struct alignas(64) WheelJob {
     bool pushed = false;
     btVector3 force{0, 0, 0};   ///< N through the centre of mass, summed in wheel order
     btVector3 torque{0, 0, 0};  ///< N·m about the centre of mass, likewise
-    bool remeasure = false;     ///< its wheels moved against the body: measured, then solved
-    bool followUp = false;      ///< ground forces or log lines wait for the stepping thread
 };
 
 }  // namespace engine::detail

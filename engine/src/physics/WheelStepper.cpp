@@ -60,9 +60,8 @@ bool SameLocalPose(const Transform& t, const WheelMount::Link& link) {
 }
 
 /// True while nothing between the wheel and its body moved locally since it was measured.
-bool MountHolds(const WheelMount& m, const WheelCollider* w, const Transform* root,
-                const Vector3& bodyScale) {
-    if (m.wheel != w || m.linkCount < 0 || !Same(m.bodyScale, bodyScale)) return false;
+bool MountHolds(const WheelMount& m, const WheelCollider* w, const Transform* root) {
+    if (m.wheel != w || m.linkCount < 0) return false;
     const Transform* t = w->transform();
     for (int i = 0; i < m.linkCount; ++i, t = t->parent())
         if (t != m.links[i].transform || !SameLocalPose(*t, m.links[i])) return false;
@@ -72,11 +71,11 @@ bool MountHolds(const WheelMount& m, const WheelCollider* w, const Transform* ro
 /// True while every wheel of the body sits where it was measured. Reads only local poses, so
 /// any thread may ask.
 bool MountsHold(const Rigidbody& rb, const BodyState& st) {
-    if (st.wheelMounts.size() != st.wheels.size()) return false;
     const Transform* root = rb.transform();
-    const Vector3 scale = root->lossyScale();
+    if (st.wheelMounts.size() != st.wheels.size() || !Same(st.mountScale, root->lossyScale()))
+        return false;
     for (std::size_t i = 0; i < st.wheels.size(); ++i)
-        if (!MountHolds(st.wheelMounts[i], st.wheels[i], root, scale)) return false;
+        if (!MountHolds(st.wheelMounts[i], st.wheels[i], root)) return false;
     return true;
 }
 
@@ -87,27 +86,28 @@ void RefreshMounts(const Rigidbody& rb, BodyState& st) {
     const Transform* root = rb.transform();
     if (st.wheelMounts.size() != st.wheels.size()) st.wheelMounts.resize(st.wheels.size());
     const Vector3 scale = root->lossyScale();
+    const bool rescaled = !Same(st.mountScale, scale);
+    st.mountScale = scale;
     btTransform pose;
     bool measured = false;
     for (std::size_t i = 0; i < st.wheels.size(); ++i) {
         const WheelCollider* w = st.wheels[i];
         WheelMount& m = st.wheelMounts[i];
-        if (MountHolds(m, w, root, scale)) continue;
+        if (!rescaled && MountHolds(m, w, root)) continue;
         if (!measured) {
             pose = ToBt(root->position(), root->rotation()).inverse();
             measured = true;
         }
         const Transform* t = w->transform();
         m.wheel = w;
-        m.bodyScale = scale;
         m.linkCount = 0;
         for (const Transform* link = t; link && link != root; link = link->parent()) {
             if (m.linkCount == WheelMount::kLinks) {
                 m.linkCount = -1;
                 break;
             }
-            m.links[m.linkCount++] = {link, link->localPosition(), link->localScale(),
-                                      link->localRotation()};
+            m.links[m.linkCount++] = {link, link->localPosition(), link->localRotation(),
+                                      link->localScale()};
         }
         const Matrix4x4& world = t->localToWorldMatrix();
         const btMatrix3x3& turn = pose.getBasis();
@@ -184,9 +184,9 @@ struct WheelStepper {
     /// Before the first half: copies what the solve reads of the body, and wakes a sleeping
     /// body whose drive starts or whose brake is released.
     static void Capture(const PhysicsWorld::Impl& world, Rigidbody* rb, VehicleBody& vehicle);
-    /// After the first half, on the solving thread: the wheels' forces on the vehicle's own body,
-    /// and whether the stepping thread has more to do for it.
-    static void ApplyToBody(WheelJob& job, const WheelOutcome* out);
+    /// After the first half, on the solving thread: the wheels' forces on the vehicle's own body;
+    /// true when the stepping thread has more to do for it.
+    static bool ApplyToBody(const WheelJob& job, const WheelOutcome* out);
     /// The second half, on the stepping thread in vehicle order: forces on ground bodies, which
     /// other vehicles may share, and the log lines.
     static void Apply(const WheelJob& job, const WheelOutcome* out);
@@ -425,6 +425,9 @@ void WheelStepper::Solve(const PhysicsWorld::Impl& world, WheelJob& job, float d
     const auto& wheels = bs.wheels;
     PrefetchWheels(wheels);
     contacts.assign(wheels.size(), WheelContact{});
+    std::fill_n(out, wheels.size(), WheelOutcome{});
+    job.pushed = false;
+    job.force = job.torque = btVector3(0, 0, 0);
 
     const bool asleep = body.asleep;
     BodyFrame frame;
@@ -475,16 +478,17 @@ void WheelStepper::Solve(const PhysicsWorld::Impl& world, WheelJob& job, float d
     }
 }
 
-void WheelStepper::ApplyToBody(WheelJob& job, const WheelOutcome* out) {
+bool WheelStepper::ApplyToBody(const WheelJob& job, const WheelOutcome* out) {
     BodyState& bs = *detail::StateOf(job.body);
     if (job.pushed) {
         // The factors are 0 or 1, so applying them again changes nothing.
         bs.body->applyCentralForce(job.force);
         bs.body->applyTorque(job.torque);
     }
-    job.followUp = false;
+    bool followUp = false;
     for (std::size_t i = 0; i < bs.wheels.size(); ++i)
-        job.followUp |= out[i].groundBody || out[i].reportBadInput || out[i].reportBadForce;
+        followUp |= out[i].groundBody || out[i].reportBadInput || out[i].reportBadForce;
+    return followUp;
 }
 
 void WheelStepper::Apply(const WheelJob& job, const WheelOutcome* out) {
@@ -510,7 +514,12 @@ void WheelStepper::Apply(const WheelJob& job, const WheelOutcome* out) {
 
 namespace engine {
 
-void PhysicsWorld::Impl::StepWheels(float dt) {
+void PhysicsWorld::Impl::ListVehicles() {
+    // Kept while no body and no wheel comes or goes: each step's solvers then find their jobs
+    // and outcomes in their own caches instead of freshly written by the stepping thread.
+    if (vehiclesListedFor[0] == bodiesVersion && vehiclesListedFor[1] == wheelsVersion) return;
+    vehiclesListedFor[0] = bodiesVersion;
+    vehiclesListedFor[1] = wheelsVersion;
     wheelJobs.clear();
     std::size_t wheels = 0;
     for (Rigidbody* rb : bodies) {
@@ -521,24 +530,32 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
         job.first = wheels;
         wheels += st.wheels.size();
     }
-    if (wheelJobs.empty()) return;
-    bodyBoxes.Refresh(bodies, bodiesVersion);
     // Grown with room to spare: traffic coming and going would otherwise cost one allocation
     // each time the wheel count tops its last high.
     if (wheels > wheelOutcomes.capacity()) wheelOutcomes.reserve(2 * wheels);
-    wheelOutcomes.assign(wheels, detail::WheelOutcome{});
+    wheelOutcomes.resize(wheels);
+    if (wheelJobs.size() > wheelJobMarks.capacity()) wheelJobMarks.reserve(2 * wheelJobs.size());
+    wheelJobMarks.resize(wheelJobs.size());
+}
+
+void PhysicsWorld::Impl::StepWheels(float dt) {
+    ListVehicles();
+    if (wheelJobs.empty()) return;
+    bodyBoxes.Refresh(bodies, bodiesVersion);
+    enum Mark : std::uint8_t { kSolved = 0, kRemeasure = 1, kFollowUp = 2 };
     // A vehicle reads and writes only its own body and wheels until its forces are on its body;
     // one whose wheels moved against it waits to be measured on this thread.
     auto solve = [this, dt](detail::WheelJob& job) {
         detail::WheelOutcome* out = wheelOutcomes.data() + job.first;
         detail::WheelStepper::Capture(*this, job.body, job.vehicle);
         detail::WheelStepper::Solve(*this, job, dt, out);
-        detail::WheelStepper::ApplyToBody(job, out);
+        return detail::WheelStepper::ApplyToBody(job, out) ? kFollowUp : kSolved;
     };
     auto solveMounted = [this, &solve](int i) {
-        detail::WheelJob& job = wheelJobs[static_cast<std::size_t>(i)];
-        job.remeasure = !detail::MountsHold(*job.body, *detail::StateOf(job.body));
-        if (!job.remeasure) solve(job);
+        const auto k = static_cast<std::size_t>(i);
+        detail::WheelJob& job = wheelJobs[k];
+        wheelJobMarks[k] =
+            detail::MountsHold(*job.body, *detail::StateOf(job.body)) ? solve(job) : kRemeasure;
     };
     const int threads = owner.stepThreads();
     if (threads > 1 && wheelJobs.size() > 1) {
@@ -546,13 +563,15 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
     } else {
         for (std::size_t i = 0; i < wheelJobs.size(); ++i) solveMounted(static_cast<int>(i));
     }
-    for (detail::WheelJob& job : wheelJobs) {
-        if (!job.remeasure) continue;
-        detail::RefreshMounts(*job.body, *detail::StateOf(job.body));
-        solve(job);
+    for (std::size_t k = 0; k < wheelJobs.size(); ++k) {
+        if (wheelJobMarks[k] == kSolved) continue;
+        detail::WheelJob& job = wheelJobs[k];
+        if (wheelJobMarks[k] == kRemeasure) {
+            detail::RefreshMounts(*job.body, *detail::StateOf(job.body));
+            if (solve(job) == kSolved) continue;
+        }
+        detail::WheelStepper::Apply(job, wheelOutcomes.data() + job.first);
     }
-    for (const detail::WheelJob& job : wheelJobs)
-        if (job.followUp) detail::WheelStepper::Apply(job, wheelOutcomes.data() + job.first);
 }
 
 }  // namespace engine

@@ -125,15 +125,15 @@ class Transform : public Component {
     void RemoveChild(Transform* child);
     void CopyHierarchyFrom(Transform& other);
 
-    // Three groups on cache lines of their own. The physics reads the first (and a wheel's
-    // local pose) on its solver threads while the stepping thread writes bodies' local poses
-    // and, on every move, the third down the subtree.
-    Vector3 localScale_ = Vector3::one();
-    Transform* parent_ = nullptr;
+    // The local pose and the move fields on cache lines of their own: the physics reads a
+    // wheel's local pose on its solver threads while the stepping thread writes bodies' poses
+    // and, on every move, the move fields down the subtree.
+    std::vector<Transform*> children_;
 
     alignas(64) Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
-    std::vector<Transform*> children_;
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
 
     alignas(64) std::uint64_t version_ = 0;
     TransformObserver* observers_[2] = {nullptr, nullptr};

@@ -175,18 +175,21 @@ struct Batch {
 
     void (*body)(void*, int) = nullptr;
     void* context = nullptr;
-    int chunk = 1;                    ///< indices taken at a claim
-    int sharing = 1;                  ///< the caller and the helpers
+    int chunk = 1;  ///< indices taken at a claim
+    /// The caller and the helpers. Atomic: a worker that saw the last call's seats may read it
+    /// while the next call opens; whatever it reads, only a seat taken decides that it joins.
+    std::atomic<int> sharing{1};
     std::unique_ptr<Share[]> shares;  ///< [0] the caller's, [1 + w] worker w's
     std::atomic<int> seats{0};        ///< workers that may still join; 0 while closed
     std::atomic<int> finished{0};     ///< workers that joined and have drained
 
     void Open(int count, int helpers) {
-        sharing = helpers + 1;
-        chunk = std::max(1, count / (kClaimsPerThread * sharing));
-        for (int s = 0; s < sharing; ++s) {
-            shares[s].next.store(count * s / sharing, std::memory_order_relaxed);
-            shares[s].end = count * (s + 1) / sharing;
+        const int n = helpers + 1;
+        sharing.store(n, std::memory_order_relaxed);
+        chunk = std::max(1, count / (kClaimsPerThread * n));
+        for (int s = 0; s < n; ++s) {
+            shares[s].next.store(count * s / n, std::memory_order_relaxed);
+            shares[s].end = count * (s + 1) / n;
         }
         finished.store(0, std::memory_order_relaxed);
         seats.store(helpers);  // publishes the fields above
@@ -194,8 +197,9 @@ struct Batch {
 
     /// Claims from share `own` until it is empty, then from the others in turn.
     void Drain(int own) {
-        for (int k = 0; k < sharing; ++k) {
-            Share& share = shares[(own + k) % sharing];
+        const int n = sharing.load(std::memory_order_relaxed);
+        for (int k = 0; k < n; ++k) {
+            Share& share = shares[(own + k) % n];
             for (int i = share.next.fetch_add(chunk, std::memory_order_relaxed); i < share.end;
                  i = share.next.fetch_add(chunk, std::memory_order_relaxed))
                 for (int j = i, end = std::min(share.end, i + chunk); j < end; ++j)
@@ -206,7 +210,7 @@ struct Batch {
     /// Worker `worker` of the pool joins when a seat is free and the call wants it.
     bool TakeSeat(int worker) {
         int free = seats.load(std::memory_order_acquire);
-        if (free <= 0 || worker + 1 >= sharing) return false;
+        if (free <= 0 || worker + 1 >= sharing.load(std::memory_order_relaxed)) return false;
         while (free > 0)
             if (seats.compare_exchange_weak(free, free - 1, std::memory_order_acquire)) return true;
         return false;
@@ -326,7 +330,7 @@ class WorkerPool {
             asleep_[index].store(true);
             wake_.wait(lock, [this, index] {
                 return stopping_.load() || !queue_.empty() ||
-                       (batch_.seats.load() > 0 && index + 1 < batch_.sharing);
+                       (batch_.seats.load() > 0 && index + 1 < batch_.sharing.load());
             });
             asleep_[index].store(false);
             if (stopping_.load()) return;

@@ -8,12 +8,7 @@ template <class Pass>
 void DynamicsWorld::ForEachMovingBody(const Pass& pass) {
     btRigidBody** bodies = m_nonStaticRigidBodies.size() > 0 ? &m_nonStaticRigidBodies[0] : nullptr;
     const int count = m_nonStaticRigidBodies.size();
-    auto each = [bodies, &pass](int i) { pass(*bodies[i]); };
-    if (threads > 1 && count > 1) {
-        Tasks::ParallelFor(count, threads, each);
-    } else {
-        for (int i = 0; i < count; ++i) each(i);
-    }
+    Tasks::ParallelFor(count, threads, [bodies, &pass](int i) { pass(*bodies[i]); });
 }
 
 void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {

@@ -15,7 +15,7 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
-    int threads = 1;
+    int threads = 1;  ///< the physics world's step threads
 
   protected:
     void calculateSimulationIslands() override;  // ContactIslands.cpp

@@ -45,7 +45,11 @@ void PhysicsWorld::SetStepThreads(int threads) {
         Debug::LogError("stepThreads must be at least 1; ignored");
         return;
     }
-    stepThreads_ = threads;
+    impl_->dynamics->threads = threads;
+}
+
+int PhysicsWorld::stepThreads() const {
+    return impl_->dynamics->threads;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -115,7 +119,6 @@ void PhysicsWorld::FixedStep(float dt) {
     }
     w.StepWheels(dt);
     w.triggerOverlaps.clear();
-    w.dynamics->threads = stepThreads_;
     w.dynamics->stepSimulation(dt, 0, dt);
     w.FinishIntegration(dt);
     w.WriteBackPoses();

@@ -557,12 +557,7 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
         wheelJobMarks[k] =
             detail::MountsHold(*job.body, *detail::StateOf(job.body)) ? solve(job) : kRemeasure;
     };
-    const int threads = owner.stepThreads();
-    if (threads > 1 && wheelJobs.size() > 1) {
-        Tasks::ParallelFor(static_cast<int>(wheelJobs.size()), threads, solveMounted);
-    } else {
-        for (std::size_t i = 0; i < wheelJobs.size(); ++i) solveMounted(static_cast<int>(i));
-    }
+    Tasks::ParallelFor(static_cast<int>(wheelJobs.size()), dynamics->threads, solveMounted);
     for (std::size_t k = 0; k < wheelJobs.size(); ++k) {
         if (wheelJobMarks[k] == kSolved) continue;
         detail::WheelJob& job = wheelJobs[k];

@@ -46,7 +46,7 @@ class PhysicsWorld : public WorldSystem {
     /// (damping, predicted and new poses), the stepping thread among them; 1 (the default)
     /// keeps the whole step on the stepping thread. Poses come out the same, bit for bit,
     /// whatever the count.
-    int stepThreads() const { return stepThreads_; }
+    int stepThreads() const;
     void SetStepThreads(int threads);
 
     /// The layer collision matrix, symmetric; every pair collides at first.
@@ -86,7 +86,6 @@ class PhysicsWorld : public WorldSystem {
     bool autoSyncTransforms_ = false;
     float defaultMaxAngularVelocity_ = 7.0f;  ///< rad/s
     bool queriesHitTriggers_ = true;
-    int stepThreads_ = 1;
 };
 
 }  // namespace engine
